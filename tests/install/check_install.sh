@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Checks of the installed program and of its Debian package.
+#
+#   check_install.sh stage     BUILD DIR   install BUILD into the prefix DIR
+#   check_install.sh files     DIR         exactly the expected files, the program executable
+#   check_install.sh icons     DIR         every themed icon is a PNG of its size
+#   check_install.sh desktop   DIR         the menu entry is valid and points at what is there
+#   check_install.sh metainfo  DIR         the AppStream metainfo is valid and complete
+#   check_install.sh launch    DIR         the menu entry's command starts the program
+#   check_install.sh package   BUILD DIR   build the .deb of BUILD into DIR
+#   check_install.sh control   DIR         the .deb's control fields
+#   check_install.sh contents  DIR         the .deb's file list
+#
+# The environment gives APP_ID and VERSION, the expected application id and version.
+set -euo pipefail
+
+: "${APP_ID:?}" "${VERSION:?}"
+readonly description='Voed je eigen beestje op met dit programma.'
+readonly icon_sizes=(16 32 48 64 128 256)
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+need() {
+    command -v "$1" >/dev/null || { echo "FAIL: $1 is not installed (scripts/install-deps)" >&2; exit 1; }
+}
+
+# Every file that an install puts in place, relative to the prefix.
+expected_files() {
+    echo bin/knuffeloor
+    echo "share/applications/$APP_ID.desktop"
+    echo share/doc/knuffeloor/copyright
+    for s in "${icon_sizes[@]}"; do
+        echo "share/icons/hicolor/${s}x$s/apps/$APP_ID.png"
+    done
+    echo "share/metainfo/$APP_ID.metainfo.xml"
+}
+
+# The value of KEY in the [Desktop Entry] group of a desktop file.
+desktop_value() {
+    sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1" | head -n 1
+}
+
+the_deb() {
+    local debs=("$1"/*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: expected one .deb in $1" >&2; exit 1; }
+    echo "${debs[0]}"
+}
+
+check_files() {
+    local dir=$1 actual
+    actual=$(cd "$dir" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+    diff -u <(expected_files | LC_ALL=C sort) <(echo "$actual") || fail "installed files differ from the expected list"
+    [[ -x $dir/bin/knuffeloor ]] || fail "bin/knuffeloor is not executable"
+}
+
+check_icons() {
+    local dir=$1 s f signature width height
+    for s in "${icon_sizes[@]}"; do
+        f=$dir/share/icons/hicolor/${s}x$s/apps/$APP_ID.png
+        if [[ ! -f $f ]]; then
+            fail "no ${s}x$s icon"
+            continue
+        fi
+        signature=$(od -An -tx1 -N8 "$f" | tr -d ' \n')
+        [[ $signature == 89504e470d0a1a0a ]] || { fail "${s}x$s icon is not a PNG"; continue; }
+        # The IHDR chunk follows the signature: width and height, 4 bytes each, big-endian.
+        read -r width height < <(od -An -tu1 -j16 -N8 "$f" |
+            awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+        [[ $width == "$s" && $height == "$s" ]] || fail "${s}x$s icon is ${width}x$height pixels"
+    done
+}
+
+check_desktop() {
+    local dir=$1 f exec_line
+    need desktop-file-validate
+    f=$dir/share/applications/$APP_ID.desktop
+    [[ -f $f ]] || { fail "no $APP_ID.desktop"; return; }
+    desktop-file-validate "$f" || fail "desktop-file-validate rejects $APP_ID.desktop"
+    [[ $(desktop_value "$f" Type) == Application ]] || fail "Type is not Application"
+    [[ $(desktop_value "$f" Name) == Knuffeloor ]] || fail "Name is not Knuffeloor"
+    [[ $(desktop_value "$f" 'Comment\[nl\]') == "$description" ]] || fail "Comment[nl] is not the description"
+    [[ ";$(desktop_value "$f" Categories)" == *";Game;"* ]] || fail "Categories lacks Game"
+    [[ $(desktop_value "$f" Icon) == "$APP_ID" ]] || fail "Icon is not $APP_ID"
+    exec_line=$(desktop_value "$f" Exec)
+    [[ -x $dir/bin/${exec_line%% *} ]] || fail "Exec=$exec_line names no installed program"
+}
+
+check_metainfo() {
+    local dir=$1 f
+    need appstreamcli
+    f=$dir/share/metainfo/$APP_ID.metainfo.xml
+    [[ -f $f ]] || { fail "no $APP_ID.metainfo.xml"; return; }
+    # Errors and warnings fail; infos and pedantic hints do not.
+    appstreamcli validate --no-net "$f" || fail "appstreamcli rejects the metainfo"
+    # The tree check also finds the menu entry that the metainfo launches.
+    appstreamcli validate-tree --no-net "$dir" || fail "appstreamcli rejects the installed tree"
+    grep -q "<id>$APP_ID</id>" "$f" || fail "id is not $APP_ID"
+    grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$f" || fail "launchable is not $APP_ID.desktop"
+    grep -Eq "<release version=\"$VERSION\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$f" ||
+        fail "no release $VERSION with a date"
+    [[ $(grep -c '<release ' "$f") -eq 1 ]] || fail "more than one release"
+    # The Dutch description: one paragraph that holds the program's description.
+    tr '\n' ' ' < "$f" | grep -Eq "<p xml:lang=\"nl\">[[:space:]]*${description//./\\.}" ||
+        fail "no Dutch paragraph that starts with the description"
+    grep -q '<summary xml:lang="nl">' "$f" || fail "no Dutch summary"
+    grep -Eq '<image>https?://[^<]+</image>' "$f" || fail "no screenshot image"
+    grep -q '<content_rating type="oars-1.1">' "$f" || fail "no OARS content rating"
+}
+
+check_launch() {
+    local dir=$1 exec_line status=0
+    exec_line=$(desktop_value "$dir/share/applications/$APP_ID.desktop" Exec)
+    # Start the menu entry's command as a desktop would, from PATH, and see it still
+    # running a few seconds later.
+    PATH=$dir/bin:$PATH QT_QPA_PLATFORM=offscreen timeout 3 $exec_line || status=$?
+    [[ $status -eq 124 ]] || fail "'$exec_line' ended on its own with status $status"
+}
+
+check_control() {
+    local deb arch depends dep name op version installed
+    need dpkg-deb
+    deb=$(the_deb "$1")
+    arch=$(dpkg --print-architecture)
+    [[ $(basename "$deb") == "knuffeloor_${VERSION}_$arch.deb" ]] || fail "package file is $(basename "$deb")"
+    [[ $(dpkg-deb -f "$deb" Package) == knuffeloor ]] || fail "Package is not knuffeloor"
+    [[ $(dpkg-deb -f "$deb" Version) == "$VERSION" ]] || fail "Version is not $VERSION"
+    [[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] || fail "Architecture is not $arch"
+    [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "Section is not games"
+    [[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "no Maintainer"
+    dpkg-deb -f "$deb" Description | grep -qF "$description" || fail "Description lacks the description"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    for name in libqt6widgets6 libqt6gui6 libqt6core6 fonts-comic-neue; do
+        [[ ", $depends," == *", $name "* || ", $depends," == *", $name,"* ]] || fail "Depends lacks $name"
+    done
+    # Every dependency must be one that this machine, which runs the program, satisfies.
+    while IFS= read -r dep; do
+        [[ $dep =~ ^([a-z0-9.+-]+)(:[a-z0-9]+)?( \((<<|<=|=|>=|>>) ([^)]+)\))?$ ]] ||
+            { fail "cannot read dependency '$dep'"; continue; }
+        name=${BASH_REMATCH[1]} op=${BASH_REMATCH[4]} version=${BASH_REMATCH[5]}
+        installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || { fail "$name is not a known package"; continue; }
+        [[ -n $installed ]] || { fail "$name is not installed"; continue; }
+        if [[ -n $op ]] && ! dpkg --compare-versions "$installed" "$op" "$version"; then
+            fail "$name $installed does not satisfy ($op $version)"
+        fi
+    done < <(echo "$depends" | sed 's/, */\n/g')
+}
+
+check_contents() {
+    local deb listing
+    need dpkg-deb
+    deb=$(the_deb "$1")
+    listing=$(dpkg-deb -c "$deb")
+    diff -u <(expected_files | sed 's|^|usr/|' | LC_ALL=C sort) \
+        <(echo "$listing" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort) ||
+        fail "packaged files differ from the expected list"
+    echo "$listing" | grep -Eq '^-rwxr-xr-x .* \./usr/bin/knuffeloor$' || fail "usr/bin/knuffeloor is not mode 0755"
+}
+
+check=$1
+shift
+case $check in
+    stage)
+        rm -rf "$2"
+        cmake --install "$1" --prefix "$2"
+        ;;
+    package)
+        rm -rf "$2"
+        cpack -G DEB --config "$1/CPackConfig.cmake" -B "$2"
+        ;;
+    files | icons | desktop | metainfo | launch | control | contents)
+        "check_$check" "$1"
+        ;;
+    *)
+        echo "unknown check: $check" >&2
+        exit 2
+        ;;
+esac
+[[ $failures -eq 0 ]]
