@@ -1,11 +1,12 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test.
+# make package: build the Debian package, $(BUILD)/knuffeloor_<version>_<arch>.deb.
 # make sanitize: build in build-asan with ASan, UBSan and leak checks, run every test.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: all deps configure build run test sanitize clean
+.PHONY: all deps configure build run test package sanitize clean
 
 all: build
 
@@ -23,6 +24,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 sanitize: deps
 	@cmake --preset asan >/dev/null
