@@ -121,6 +121,7 @@ check_launch() {
 
 check_control() {
     local deb arch depends dep name op version installed
+    local relation='^([a-z0-9.+-]+)(:[a-z0-9]+)?( \((<<|<=|=|>=|>>) ([^)]+)\))?$'
     need dpkg-deb
     deb=$(the_deb "$1")
     arch=$(dpkg --print-architecture)
@@ -138,7 +139,7 @@ check_control() {
     done
     # Every dependency must be one that this machine, which runs the program, satisfies.
     while IFS= read -r dep; do
-        [[ $dep =~ ^([a-z0-9.+-]+)(:[a-z0-9]+)?( \((<<|<=|=|>=|>>) ([^)]+)\))?$ ]] ||
+        [[ $dep =~ $relation ]] ||
             { fail "cannot read dependency '$dep'"; continue; }
         name=${BASH_REMATCH[1]} op=${BASH_REMATCH[4]} version=${BASH_REMATCH[5]}
         installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || { fail "$name is not a known package"; continue; }
