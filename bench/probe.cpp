@@ -158,7 +158,7 @@ Sample sample(pid_t pid)
 }
 
 class Display {
-public:
+  public:
     Display()
     {
         int screenNumber = 0;
@@ -173,8 +173,8 @@ public:
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
         // The reply comes after the server has taken the event mask.
         const char *name = "_NET_WM_PID";
-        auto *atom = xcb_intern_atom_reply(
-            m_c, xcb_intern_atom(m_c, 0, std::strlen(name), name), nullptr);
+        auto *atom =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, std::strlen(name), name), nullptr);
         if (!atom)
             fail("cannot intern _NET_WM_PID");
         m_pidAtom = atom->atom;
@@ -222,7 +222,7 @@ public:
         }
     }
 
-private:
+  private:
     long ownerOf(xcb_window_t window)
     {
         auto *reply = xcb_get_property_reply(
