@@ -1,0 +1,244 @@
+"""Shapes rasterised to crisp pixel masks, and pictures painted from them.
+
+Every shape is drawn in design units and sampled at a high resolution; a pixel
+of the target belongs to a shape when at least half of it is covered. Outlines
+are taken on the pixel grid afterwards (the shape's own border pixels), so that
+they come out one clean pixel line thick at any size instead of a smear.
+"""
+
+import math
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+SUPERSAMPLE = 8
+
+
+# --- geometry --------------------------------------------------------------
+
+def bezier(p0, p1, p2, p3, n=24):
+    """Points along a cubic Bezier curve, p0 included, p3 included."""
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        a, b, c, d = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+        pts.append((a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0],
+                    a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1]))
+    return pts
+
+
+def path(start, *segments):
+    """A polyline from cubic segments: each segment is (c1, c2, end)."""
+    pts = [start]
+    cur = start
+    for c1, c2, end in segments:
+        pts.extend(bezier(cur, c1, c2, end)[1:])
+        cur = end
+    return pts
+
+
+def ellipse_pts(cx, cy, rx, ry, angle=0.0, n=96, a0=0.0, a1=360.0):
+    """Points on an ellipse (degrees, y down), optionally rotated by angle."""
+    ca, sa = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    pts = []
+    for i in range(n + 1):
+        t = math.radians(a0 + (a1 - a0) * i / n)
+        x, y = rx * math.cos(t), ry * math.sin(t)
+        pts.append((cx + x * ca - y * sa, cy + x * sa + y * ca))
+    return pts
+
+
+def transform(pts, dx=0.0, dy=0.0, scale=1.0, angle=0.0, origin=(0.0, 0.0)):
+    """Scale and rotate points about origin, then move them."""
+    ca, sa = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    ox, oy = origin
+    out = []
+    for x, y in pts:
+        x, y = (x - ox) * scale, (y - oy) * scale
+        out.append((ox + x * ca - y * sa + dx, oy + x * sa + y * ca + dy))
+    return out
+
+
+def mirror(pts, axis_x):
+    return [(2 * axis_x - x, y) for x, y in pts]
+
+
+# --- rasterising -----------------------------------------------------------
+
+class Raster:
+    """Turns shapes in design units into boolean masks of w x h pixels."""
+
+    def __init__(self, w, h, design_w, design_h=None):
+        self.w, self.h = w, h
+        self.k = w / design_w
+        if design_h is not None and abs(h / design_h - self.k) > 1e-9:
+            raise ValueError("design and target sizes differ in proportion")
+        self.ss = SUPERSAMPLE
+
+    @property
+    def px(self):
+        """One target pixel in design units."""
+        return 1.0 / self.k
+
+    def _canvas(self):
+        img = Image.new("L", (self.w * self.ss, self.h * self.ss), 0)
+        return img, ImageDraw.Draw(img)
+
+    def _hi(self, pts):
+        f = self.k * self.ss
+        return [(x * f - 0.5, y * f - 0.5) for x, y in pts]
+
+    def _cover(self, img):
+        a = np.asarray(img, dtype=np.float32) / 255.0
+        return a.reshape(self.h, self.ss, self.w, self.ss).mean(axis=(1, 3))
+
+    def coverage(self, *polys, strokes=()):
+        """Fraction of each pixel covered by the union of polygons and strokes.
+
+        strokes: (points, width) pairs, width in design units, round ends.
+        """
+        img, d = self._canvas()
+        for p in polys:
+            d.polygon(self._hi(p), fill=255)
+        for pts, width in strokes:
+            hp = self._hi(pts)
+            r = width * self.k * self.ss / 2
+            if len(hp) > 1:
+                d.line(hp, fill=255, width=max(1, round(2 * r)))
+            for x, y in hp:
+                d.ellipse((x - r, y - r, x + r, y + r), fill=255)
+        return self._cover(img)
+
+    def mask(self, *polys, strokes=(), threshold=0.5):
+        return self.coverage(*polys, strokes=strokes) >= threshold
+
+    def thin_line(self, pts):
+        """A one-pixel line along the points: 8-connected, no doubled corners."""
+        cells = []
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            n = max(2, int(math.hypot(x1 - x0, y1 - y0) * self.k * 4))
+            for i in range(n + 1):
+                t = i / n
+                c = (math.floor((x0 + (x1 - x0) * t) * self.k),
+                     math.floor((y0 + (y1 - y0) * t) * self.k))
+                if not cells or cells[-1] != c:
+                    cells.append(c)
+        cleaned = []
+        for c in cells:
+            cleaned.append(c)
+            # Drop the middle of an L-shaped step: the ends already touch.
+            if len(cleaned) >= 3:
+                a, b = cleaned[-3], cleaned[-1]
+                if abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1:
+                    del cleaned[-2]
+        m = np.zeros((self.h, self.w), dtype=bool)
+        for x, y in cleaned:
+            if 0 <= x < self.w and 0 <= y < self.h:
+                m[y, x] = True
+        return m
+
+    def empty(self):
+        return np.zeros((self.h, self.w), dtype=bool)
+
+    def rect(self, x0, y0, x1, y1):
+        """Pixels whose centres lie inside the rectangle (design units)."""
+        return self.mask([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+# --- mask operations -------------------------------------------------------
+
+def shift(m, dx, dy, fill=False):
+    out = np.full_like(m, fill)
+    h, w = m.shape
+    ys, yd = (slice(0, h - dy), slice(dy, h)) if dy >= 0 else (slice(-dy, h), slice(0, h + dy))
+    xs, xd = (slice(0, w - dx), slice(dx, w)) if dx >= 0 else (slice(-dx, w), slice(0, w + dx))
+    out[yd, xd] = m[ys, xs]
+    return out
+
+
+def erode(m, open_edges=""):
+    """4-neighbour erosion. Edges named in open_edges ('t','b','l','r') count
+    as inside the shape, so a shape cut by that edge gets no outline there."""
+    def nb(dx, dy, edge):
+        return shift(m, dx, dy, fill=edge in open_edges)
+    return m & nb(0, 1, "t") & nb(0, -1, "b") & nb(1, 0, "l") & nb(-1, 0, "r")
+
+
+def dilate(m):
+    return m | shift(m, 0, 1) | shift(m, 0, -1) | shift(m, 1, 0) | shift(m, -1, 0)
+
+
+def dilate8(m):
+    out = m.copy()
+    for dx in (-1, 0, 1):
+        for dy in (-1, 0, 1):
+            out |= shift(m, dx, dy)
+    return out
+
+
+def border(m, thickness=1, open_edges=""):
+    """The shape's own pixels within thickness of its edge."""
+    inner = m
+    for _ in range(thickness):
+        inner = erode(inner, open_edges)
+    return m & ~inner
+
+
+# --- pictures --------------------------------------------------------------
+
+class Picture:
+    """RGB pixels with a boolean opacity, painted mask by mask."""
+
+    def __init__(self, w, h, background=None):
+        self.rgb = np.zeros((h, w, 3), dtype=np.uint8)
+        self.opaque = np.zeros((h, w), dtype=bool)
+        if background is not None:
+            self.rgb[:] = background
+            self.opaque[:] = True
+
+    def paint(self, m, colour):
+        self.rgb[m] = colour
+        self.opaque |= m
+
+    def erase(self, m):
+        self.opaque &= ~m
+
+    def shape(self, m, fill, outline=None, thickness=1, open_edges=""):
+        """Fill a mask and draw its border in the outline colour."""
+        self.paint(m, fill)
+        if outline is not None:
+            self.paint(border(m, thickness, open_edges), outline)
+
+    def colours(self):
+        px = self.rgb[self.opaque]
+        return sorted({tuple(int(v) for v in c) for c in px})
+
+    def to_rgba(self):
+        a = np.where(self.opaque, 255, 0).astype(np.uint8)
+        rgba = np.dstack([np.where(self.opaque[..., None], self.rgb, 0), a])
+        return Image.fromarray(rgba.astype(np.uint8), "RGBA")
+
+    def to_indexed(self, palette, transparent_index=None):
+        """Indices into palette (a list of RGB tuples); every opaque colour must
+        be in it. Clear pixels get transparent_index."""
+        h, w = self.opaque.shape
+        idx = np.zeros((h, w), dtype=np.uint8)
+        lookup = {tuple(c): i for i, c in enumerate(palette)}
+        key = self.rgb.astype(np.int32)
+        key = (key[..., 0] << 16) | (key[..., 1] << 8) | key[..., 2]
+        for colour, i in lookup.items():
+            if transparent_index is not None and i == transparent_index:
+                continue
+            code = (colour[0] << 16) | (colour[1] << 8) | colour[2]
+            idx[(key == code) & self.opaque] = i
+        stray = self.opaque & ~np.isin(key, [(c[0] << 16) | (c[1] << 8) | c[2]
+                                             for c in palette])
+        if stray.any():
+            ys, xs = np.nonzero(stray)
+            raise ValueError(f"colour {tuple(self.rgb[ys[0], xs[0]])} at {xs[0]},{ys[0]} "
+                             "is not in the palette")
+        if transparent_index is not None:
+            idx[~self.opaque] = transparent_index
+        elif not self.opaque.all():
+            raise ValueError("picture has clear pixels but no transparent index")
+        return idx
