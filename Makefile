@@ -2,11 +2,13 @@
 # make test: install what is missing, build, run every test.
 # make package: build the Debian package, $(BUILD)/knuffeloor_<version>_<arch>.deb.
 # make sanitize: build in build-asan with ASan, UBSan and leak checks, run every test.
+# make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test package sanitize clean
+.PHONY: all deps configure build run test package sanitize fuzz clean
 
 all: build
 
@@ -32,6 +34,17 @@ sanitize: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# New finds go to build-fuzz/corpus, crashes to build-fuzz/artifacts; the
+# committed corpus in tests/fuzz/corpus is only read.
+fuzz:
+	@scripts/install-deps clang libclang-rt-14-dev
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	build-fuzz/tests/fuzz/fuzz_rules -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	    -dict=tests/fuzz/rules.dict -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 \
+	    build-fuzz/corpus tests/fuzz/corpus
 
 clean:
 	rm -rf $(BUILD)
