@@ -1,194 +1,269 @@
 """The pet: a plump yellow cartoon bird sitting on the ground, facing the
-viewer, with leaves floating around it. Designed at 108 x 117 and drawn at
-one or two pixels a unit; six frames in which the leaves drift and the eyes
-look about."""
+viewer, with leaves floating around it. Designed at 108 x 117 units and drawn
+at one or two pixels a unit, in six frames in which the leaves drift and the
+eyes look about. Only the first frame is ever shown standing still, so it is
+the one with the bird looking straight at the player."""
 
 import math
 
-from .raster import (Picture, Raster, border, dilate8, ellipse_pts, mirror, path,
-                     shift, transform)
+from .raster import (Picture, Raster, border, dilate, ellipse_pts, mirror, path, shift,
+                     taper, transform)
 
 W, H = 108, 117
+AXIS = W / 2
 
 CLEAR = (251, 251, 251)
 OUTLINE = (0, 0, 0)
 YELLOW = (251, 251, 3)
 YELLOW_SHADE = (218, 218, 4)
-YELLOW_LIGHT = (255, 255, 160)
+YELLOW_LIGHT = (255, 255, 150)
 PEACH = (248, 200, 152)
-PEACH_SHADE = (216, 160, 112)
+PEACH_SHADE = (222, 158, 110)
 BEAK = (218, 170, 116)
 BEAK_SHADE = (180, 137, 91)
 LEAF = (39, 195, 37)
-LEAF_SHADE = (24, 140, 24)
-LEAF_DARK = (12, 72, 12)
+LEAF_SHADE = (26, 150, 30)
+LEAF_DARK = (14, 80, 16)
 WHITE = (255, 255, 255)
-EYE_SHADE = (200, 208, 220)
-IRIS = (40, 168, 72)
-IRIS_DARK = (16, 104, 40)
-NUT = (168, 104, 48)
-NUT_DARK = (112, 64, 24)
-FRINGE = (232, 232, 200)
+EYE_SHADE = (206, 214, 226)
+IRIS = (46, 176, 80)
+IRIS_DARK = (18, 110, 44)
+NUT = (176, 112, 52)
+NUT_DARK = (110, 62, 22)
+FRINGE = (236, 236, 212)
 
+# Entry 0 marks the clear pixels; it is never painted.
 PALETTE = [CLEAR, OUTLINE, YELLOW, YELLOW_SHADE, YELLOW_LIGHT, PEACH, PEACH_SHADE,
            BEAK, BEAK_SHADE, LEAF, LEAF_SHADE, LEAF_DARK, WHITE, EYE_SHADE, IRIS,
            IRIS_DARK, NUT, NUT_DARK, FRINGE]
 
-AXIS = W / 2
-
-# Per frame: where the three floating leaves are (centre, turn in degrees) and
-# which way the eyes look (offset of the irises in units).
-FRAMES = [
-    dict(leaves=[((91, 15), -30), ((99, 79), 20), ((10, 82), 200)], look=(0.0, 0.6)),
-    dict(leaves=[((93, 19), -18), ((97, 86), 34), ((12, 76), 188)], look=(-2.2, 0.4)),
-    dict(leaves=[((95, 24), -6), ((98, 92), 48), ((9, 70), 176)], look=(-2.0, 1.6)),
-    dict(leaves=[((92, 29), 8), ((100, 97), 36), ((11, 64), 190)], look=(0.0, 1.8)),
-    dict(leaves=[((89, 22), -8), ((101, 90), 22), ((13, 70), 206)], look=(2.2, 1.2)),
-    dict(leaves=[((90, 17), -24), ((100, 83), 14), ((11, 77), 214)], look=(2.0, -0.2)),
+# The floating leaves: where each one is in the first frame, how far it
+# drifts along its little loop, and how it turns.
+LEAVES = [
+    dict(at=(91.0, 17.0), drift=(3.0, 6.0), turn=-28.0, sway=18.0, phase=0.0),
+    dict(at=(98.5, 86.0), drift=(2.0, 6.5), turn=24.0, sway=20.0, phase=2.1),
+    dict(at=(10.5, 84.0), drift=(2.5, 7.0), turn=196.0, sway=16.0, phase=4.2),
 ]
+
+# Where the eyes look in each frame, as the irises' offset in units.
+LOOKS = [(0.0, 0.6), (-2.4, 0.6), (-2.0, 2.2), (0.2, 2.4), (2.4, 1.4), (2.2, -0.4)]
+FRAMES = len(LOOKS)
+BOLD = True
+FRINGE_ON = True
 
 
 def leaf_pts(cx, cy, length, width, angle):
-    """A pointed leaf along angle, centred at cx, cy."""
+    """A pointed leaf along angle (degrees), centred at cx, cy."""
     half = length / 2
-    outline = path((-half, 0.0), ((-half * 0.4, -width), (half * 0.5, -width * 0.9), (half, 0.0)),
-                   ((half * 0.5, width * 0.9), (-half * 0.4, width), (-half, 0.0)))
-    return transform(outline, dx=cx, dy=cy, angle=angle)
+    shape = path((-half, 0.0),
+                 ((-half * 0.45, -width * 0.95), (half * 0.4, -width * 0.85), (half, 0.0)),
+                 ((half * 0.4, width * 0.85), (-half * 0.45, width * 0.95), (-half, 0.0)))
+    return transform(shape, dx=cx, dy=cy, angle=angle)
 
 
-def draw_leaf(r, p, cx, cy, angle, length=17.0, width=6.0, t=1):
+def on_axis(pts, cx, cy, angle):
+    return transform(pts, dx=cx, dy=cy, angle=angle)
+
+
+class Pen:
+    """Paints the layers of one frame; t is the width of a thin line in pixels."""
+
+    def __init__(self, scale):
+        self.r = Raster(W * scale, H * scale, W, H)
+        self.p = Picture(W * scale, H * scale)
+        self.t = scale
+
+    def line(self, pts):
+        if self.t == 1:
+            return self.r.thin_line(pts)
+        return self.r.mask(strokes=[(pts, self.t * self.r.px)])
+
+
+def draw_leaf(pen, cx, cy, angle, length=17.0, width=7.0):
+    r, p, t = pen.r, pen.p, pen.t
     shape = r.mask(leaf_pts(cx, cy, length, width, angle))
+    # The half of the leaf on the far side of its midrib lies in shade.
+    far = r.mask(on_axis([(-20, 0.2), (20, 0.2), (20, 20), (-20, 20)], cx, cy, angle))
     p.paint(shape, LEAF)
-    a = math.radians(angle)
-    ux, uy = math.cos(a), math.sin(a)
-    # The lower half, seen against the light, is a shade darker.
-    nx, ny = -uy, ux
-    lower = r.mask([(cx - ux * 20 + nx * 0.3, cy - uy * 20 + ny * 0.3),
-                    (cx + ux * 20 + nx * 0.3, cy + uy * 20 + ny * 0.3),
-                    (cx + ux * 20 + nx * 20, cy + uy * 20 + ny * 20),
-                    (cx - ux * 20 + nx * 20, cy - uy * 20 + ny * 20)])
-    p.paint(shape & lower, LEAF_SHADE)
+    p.paint(shape & far, LEAF_SHADE)
     half = length / 2
-    stem = [(cx - ux * (half + 2.5), cy - uy * (half + 2.5)), (cx + ux * (half - 3), cy + uy * (half - 3))]
-    p.paint(r.thin_line(stem) if t == 1 else r.mask(strokes=[(stem, t * r.px)]), LEAF_DARK)
+    rib = on_axis([(-half - 2.6, 0.6), (-half + 1.0, 0.1), (half - 3.5, 0.0)], cx, cy, angle)
+    p.paint(pen.line(rib), LEAF_DARK)
     p.paint(border(shape, t), LEAF_DARK)
 
 
-def body_polys():
-    head = ellipse_pts(AXIS, 40.0, 27.0, 26.0)
-    belly = ellipse_pts(AXIS, 70.0, 31.5, 28.0)
-    return [head, belly]
+def body_pts():
+    """An egg, wider at the belly than at the head: one smooth outline."""
+    pts = []
+    for i in range(160):
+        a = 2 * math.pi * i / 160
+        s, c = math.sin(a), math.cos(a)
+        rx = 33.0 + 2.6 * s
+        # Fuller than an ellipse, most of all at the bottom, where the bird
+        # has settled on the ground.
+        c = math.copysign(abs(c) ** (0.78 if s > 0 else 0.88), c)
+        pts.append((AXIS + rx * c, 59.5 + 40.0 * s))
+    return pts
 
 
 def wing_pts():
-    """The left wing, held out from the body; the right is its mirror image."""
-    return path((33.0, 58.0),
-                ((24.0, 53.0), (12.0, 50.0), (4.0, 53.0)),
-                ((8.0, 57.0), (8.0, 58.0), (7.0, 60.0)),
-                ((11.0, 61.0), (12.0, 62.0), (10.0, 65.0)),
-                ((15.0, 66.0), (17.0, 67.0), (16.0, 70.0)),
-                ((22.0, 71.0), (27.0, 74.0), (33.0, 78.0)))
+    """The left wing, held out from the body, its feathers fanned at the tip."""
+    return path((31.0, 60.0),
+                ((22.0, 53.0), (12.0, 48.5), (3.5, 50.0)),
+                ((5.0, 53.5), (7.0, 55.5), (9.5, 56.5)),
+                ((6.5, 59.0), (7.0, 61.5), (11.5, 62.5)),
+                ((9.5, 65.0), (11.0, 68.0), (16.5, 67.5)),
+                ((16.0, 71.0), (19.0, 73.5), (24.0, 72.5)),
+                ((26.0, 75.0), (28.5, 77.0), (31.5, 78.0)))
 
 
-def tuft_strokes():
-    return [path((53.0, 16.0), ((50.0, 10.0), (46.0, 7.0), (42.0, 6.5))),
-            path((54.0, 16.0), ((54.0, 9.0), (55.0, 5.0), (58.0, 2.0))),
-            path((55.0, 16.0), ((59.0, 11.0), (63.0, 9.0), (67.0, 9.5)))]
+def wing_feather_lines():
+    """The creases between the fanned feathers of the left wing."""
+    return [path((9.5, 56.5), ((13.0, 57.0), (16.0, 57.5), (19.0, 58.5))),
+            path((11.5, 62.5), ((15.0, 62.5), (18.0, 63.0), (21.0, 64.0))),
+            path((16.5, 67.5), ((19.0, 67.5), (21.0, 68.0), (23.5, 69.0)))]
 
 
-def foot(r, ankle, side):
-    """Leg toes fanned out at the bottom: side -1 for the left foot."""
-    ax, ay = ankle
+def tuft_pts():
+    """Three feathers on top of the head, tapering to their tips."""
+    feathers = [path((51.0, 21.0), ((49.5, 13.0), (44.0, 9.0), (39.5, 11.0)),
+                     ((38.0, 11.8), (37.6, 13.2), (38.2, 14.2))),
+                path((54.0, 20.0), ((52.5, 11.0), (54.5, 5.0), (60.5, 3.0)),
+                     ((62.0, 2.6), (63.2, 3.2), (63.4, 4.4))),
+                path((57.0, 21.0), ((61.0, 15.0), (66.0, 13.0), (69.5, 15.0)),
+                     ((70.6, 15.8), (70.8, 17.0), (70.2, 18.0)))]
+    return [taper(f, 6.4, 1.4) for f in feathers]
+
+
+def foot_strokes(side):
+    """One leg, from under the belly down to the ground, and its three toes
+    fanned out at the bottom of the picture; side is -1 (left) or 1."""
+    hip = (AXIS + side * 10.5, 92.0)
+    ankle = (AXIS + side * 15.0, 107.5)
     toes = []
-    for a in (-38, 0, 38):
-        ang = math.radians(90 + a * 1.0 - side * 12)
-        toes.append([(ax, ay), (ax + 7.5 * math.cos(ang), ay + 6.0 * math.sin(ang))])
-    return toes
+    for a in (-48.0, -8.0, 32.0):
+        ang = math.radians(90.0 + side * a)
+        length = 7.0 if a == -8.0 else 6.2
+        toes.append([ankle, (ankle[0] + length * math.cos(ang), ankle[1] + length * 0.85 * math.sin(ang))])
+    return [[hip, ankle]] + toes
 
 
-def frame(scale, f):
-    w, h = W * scale, H * scale
-    r = Raster(w, h, W, H)
-    p = Picture(w, h)
-    t = scale
-    spec = FRAMES[f]
+def frame(scale, index):
+    pen = Pen(scale)
+    r, p, t = pen.r, pen.p, pen.t
+    step = 2 * math.pi * index / FRAMES
 
-    for (cx, cy), angle in spec["leaves"]:
-        draw_leaf(r, p, cx, cy, angle, t=t)
+    for leaf in LEAVES:
+        (x, y), (ax, ay) = leaf["at"], leaf["drift"]
+        ph = leaf["phase"]
+        cx = x + ax * (math.sin(step + ph) - math.sin(ph))
+        cy = y + ay * (1 - math.cos(step)) * 0.5 + ay * 0.3 * (math.sin(step + ph) - math.sin(ph))
+        angle = leaf["turn"] + leaf["sway"] * math.sin(step + ph) - leaf["sway"] * math.sin(ph)
+        draw_leaf(pen, cx, cy, angle)
 
+    # A leaf lying on the ground between the feet (the toes rest on it).
+    ground = r.mask(leaf_pts(AXIS - 0.5, 111.8, 30.0, 5.2, -4.0))
+    p.paint(ground, LEAF)
+    p.paint(ground & ~shift(ground, 0, -t), LEAF_SHADE)
+    p.paint(pen.line(on_axis([(-17.0, 0.4), (-13.0, 0.0), (11.0, -0.2)], AXIS - 0.5, 111.8, -4.0)), LEAF_DARK)
+    p.paint(border(ground, t), LEAF_DARK)
     # Legs and toes, behind the belly.
-    legs = []
     for side in (-1, 1):
-        hip = (AXIS + side * 11.0, 90.0)
-        ankle = (AXIS + side * 17.0, 107.0)
-        legs.append((hip, ankle, side))
-    for hip, ankle, side in legs:
-        leg = r.mask(strokes=[([hip, ankle], 3.6)])
-        toes = r.mask(strokes=[(pts, 3.4) for pts in foot(r, ankle, side)])
-        both = leg | toes
-        p.paint(both, PEACH)
-        p.paint(both & ~shift(both, -t, 0), PEACH_SHADE)
-        p.paint(border(both, t), OUTLINE)
+        foot = r.mask(strokes=[(s, 3.4) for s in foot_strokes(side)])
+        p.paint(foot, PEACH)
+        p.paint(foot & ~shift(foot, -t, 0), PEACH_SHADE)
+        p.paint(border(foot, t), OUTLINE)
 
     # Wings, behind the body.
-    for pts in (wing_pts(), mirror(wing_pts(), AXIS)):
-        wing = r.mask(pts)
+    for flip in (False, True):
+        def m(pts):
+            return mirror(pts, AXIS) if flip else pts
+        wing = r.mask(m(wing_pts()))
         p.paint(wing, YELLOW)
         p.paint(wing & ~shift(wing, 0, -3 * t), YELLOW_SHADE)
+        for crease in wing_feather_lines():
+            p.paint(pen.line(m(crease)) & wing, OUTLINE)
         p.paint(border(wing, t), OUTLINE)
 
-    # Tuft.
-    tuft = r.mask(strokes=[(s, 3.4) for s in tuft_strokes()])
+    tuft = r.mask(*tuft_pts())
     p.paint(tuft, YELLOW)
+    p.paint(tuft & ~shift(tuft, -t, 0), YELLOW_SHADE)
     p.paint(border(tuft, t), OUTLINE)
 
-    body = r.mask(*body_polys())
+    body = r.mask(body_pts())
     p.paint(body, YELLOW)
-    lit = r.mask(*[transform(poly, dx=-3.0, dy=-3.5) for poly in body_polys()])
+    lit = r.mask(transform(body_pts(), dx=-3.5, dy=-3.0))
     p.paint(body & ~lit, YELLOW_SHADE)
-    p.paint(r.mask(ellipse_pts(43.0, 24.0, 6.0, 3.0, angle=-25)), YELLOW_LIGHT)
+    p.paint(r.mask(ellipse_pts(38.5, 30.0, 6.0, 3.0, angle=-40)) & body, YELLOW_LIGHT)
+    for side in (-1, 1):
+        p.paint(r.mask(ellipse_pts(AXIS + side * 19.0, 52.0, 4.2, 2.6)), PEACH)
     p.paint(border(body, t), OUTLINE)
 
-    # Eyes with green irises under heavy lids.
-    lx, ly = spec["look"]
+    # Eyes: green irises under heavy, sleepy lids.
+    lx, ly = LOOKS[index]
     for side in (-1, 1):
-        ex, ey = AXIS + side * 9.5, 37.0
-        eye = r.mask(ellipse_pts(ex, ey, 9.0, 10.5))
+        ex, ey = AXIS + side * 9.0, 37.5
+        eye = r.mask(ellipse_pts(ex, ey, 9.0, 10.6))
+        # The lid's edge bows down a little across the eye: content, not cross.
+        outer, inner = ex + side * 10.0, ex - side * 10.0
+        lid_edge = path((inner, ey - 6.6), ((ex - side * 3.5, ey - 4.6), (ex + side * 3.5, ey - 4.6),
+                                            (outer, ey - 6.2)))
+        lid = eye & ~r.mask(lid_edge + [(outer, ey + 14), (inner, ey + 14)])
+        open_eye = eye & ~lid
         p.paint(eye, WHITE)
-        p.paint(eye & ~shift(eye, 0, 2 * t), EYE_SHADE)
-        iris = r.mask(ellipse_pts(ex + lx, ey + 2.5 + ly, 5.0, 5.6)) & eye
+        p.paint(open_eye & ~shift(open_eye, 0, 2 * t), EYE_SHADE)
+        ix, iy = ex + lx, ey + 2.6 + ly
+        iris = r.mask(ellipse_pts(ix, iy, 5.0, 5.5)) & open_eye
         p.paint(iris, IRIS)
         p.paint(iris & ~shift(iris, 0, -2 * t), IRIS_DARK)
-        p.paint(r.mask(ellipse_pts(ex + lx, ey + 2.7 + ly, 2.5, 2.9)) & eye, OUTLINE)
-        p.paint(r.mask(ellipse_pts(ex + lx - 1.6, ey + 1.0 + ly, 1.1, 1.1)) & eye, WHITE)
-        lid = eye & ~r.mask(ellipse_pts(ex, ey + 9.0, 11.0, 13.0))
+        p.paint(r.mask(ellipse_pts(ix, iy + 0.2, 2.5, 2.8)) & open_eye, OUTLINE)
+        p.paint(r.mask(ellipse_pts(ix - 1.5, iy - 1.4, 1.2, 1.2)) & open_eye, WHITE)
         p.paint(lid, YELLOW)
         p.paint(lid & ~shift(lid, 0, -t), YELLOW_SHADE)
         p.paint(border(eye, t), OUTLINE)
-        p.paint(dilate8(lid) & eye & ~lid, OUTLINE)
+        p.paint(open_eye & ~shift(open_eye, 0, t), OUTLINE)
 
-    # The beak, pointing down over the chest.
-    beak_pts = path((41.0, 48.0), ((46.0, 44.0), (62.0, 44.0), (67.0, 48.0)),
-                    ((65.0, 58.0), (59.0, 67.0), (54.0, 75.0)),
-                    ((49.0, 67.0), (43.0, 58.0), (41.0, 48.0)))
+    # The beak, big and rounded, pointing down over the chest.
+    beak_pts = path((42.0, 49.0),
+                    ((45.0, 44.0), (63.0, 44.0), (66.0, 49.0)),
+                    ((69.0, 56.0), (63.5, 66.0), (54.0, 74.5)),
+                    ((44.5, 66.0), (39.0, 56.0), (42.0, 49.0)))
     beak = r.mask(beak_pts)
     p.paint(beak, BEAK)
-    p.paint(beak & r.mask([(AXIS + 0.5, 40), (80, 40), (80, 80), (AXIS + 0.5, 80)]), BEAK_SHADE)
-    p.paint(border(beak, t), OUTLINE)
+    right = r.mask(path((AXIS + 0.6, 44.0), ((AXIS + 1.5, 55.0), (AXIS + 2.0, 66.0), (56.0, 80.0)))
+                   + [(80.0, 80.0), (80.0, 44.0)])
+    p.paint(beak & right, BEAK_SHADE)
     for side in (-1, 1):
-        p.paint(r.mask(ellipse_pts(AXIS + side * 4.0, 49.5, 1.0, 0.8)), OUTLINE)
+        p.paint(r.mask(ellipse_pts(AXIS + side * 4.2 + 0.3, 49.8, 1.1, 0.8)), BEAK_SHADE)
+    p.paint(border(beak, t), OUTLINE)
 
-    # A leaf on the ground between the feet, with a nut on it.
-    ground_leaf = r.mask(leaf_pts(AXIS, 110.5, 20.0, 4.6, 0))
-    p.paint(ground_leaf, LEAF)
-    p.paint(border(ground_leaf, t), LEAF_DARK)
-    nut = r.mask(ellipse_pts(AXIS + 1.0, 106.5, 4.2, 3.8))
+    # A nut on the leaf between the feet.
+    nut = r.mask(path((50.5, 104.0), ((50.0, 108.5), (53.0, 110.5), (54.8, 111.0)),
+                      ((56.6, 110.5), (59.5, 108.5), (59.0, 104.0))))
     p.paint(nut, NUT)
-    p.paint(nut & ~shift(nut, -t, -t), NUT_DARK)
-    p.paint(r.mask(ellipse_pts(AXIS + 1.0, 103.8, 4.4, 1.8)) & dilate8(nut), NUT_DARK)
-    p.paint(border(nut, t), OUTLINE)
+    p.paint(nut & ~shift(nut, -t, 0), NUT_DARK)
+    cap = r.mask(ellipse_pts(54.8, 103.8, 5.4, 2.6))
+    p.paint(cap, NUT_DARK)
+    p.paint(border(nut | cap, t), OUTLINE)
+    p.paint(pen.line([(54.8, 101.5), (55.6, 99.6)]), OUTLINE)
+
+    if BOLD:
+        # A second ring of outline outside the whole figure: the bird and the
+        # leaves stand out from whatever lies behind them.
+        grown, leafy = p.opaque, p.opaque & (p.rgb == LEAF_DARK).all(axis=-1)
+        for _ in range(t):
+            grown, leafy = dilate(grown), dilate(leafy)
+        ring = grown & ~p.opaque
+        p.paint(ring & leafy, LEAF_DARK)
+        p.paint(ring & ~leafy, OUTLINE)
+    if FRINGE_ON:
+        # Where the outline steps diagonally, a light pixel in the corner of
+        # the step softens the stair.
+        o = p.opaque
+        n4 = (shift(o, 1, 0).astype(int) + shift(o, -1, 0) + shift(o, 0, 1) + shift(o, 0, -1))
+        p.paint(~o & (n4 >= 2), FRINGE)
     return p
 
 
 def frames(scale):
-    return [frame(scale, i) for i in range(len(FRAMES))]
+    return [frame(scale, i) for i in range(FRAMES)]

@@ -9,7 +9,7 @@ they come out one clean pixel line thick at any size instead of a smear.
 import math
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image
 
 SUPERSAMPLE = 8
 
@@ -63,6 +63,23 @@ def mirror(pts, axis_x):
     return [(2 * axis_x - x, y) for x, y in pts]
 
 
+def stroke_polys(pts, radius):
+    """A line of the given half-width with round joins and ends, as convex
+    pieces: a rectangle along each segment and a disc at each point."""
+    pieces = []
+    n = max(12, min(64, int(radius * 12)))
+    for x, y in pts:
+        pieces.append(ellipse_pts(x, y, radius, radius, n=n)[:-1])
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        d = math.hypot(x1 - x0, y1 - y0)
+        if d == 0:
+            continue
+        nx, ny = -(y1 - y0) / d * radius, (x1 - x0) / d * radius
+        pieces.append([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny),
+                       (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)])
+    return pieces
+
+
 # --- rasterising -----------------------------------------------------------
 
 class Raster:
@@ -73,41 +90,61 @@ class Raster:
         self.k = w / design_w
         if design_h is not None and abs(h / design_h - self.k) > 1e-9:
             raise ValueError("design and target sizes differ in proportion")
-        self.ss = SUPERSAMPLE
+        # Fewer samples for big pictures, which have detail enough of their own.
+        self.ss = max(2, min(SUPERSAMPLE, 2048 // max(w, h)))
 
     @property
     def px(self):
         """One target pixel in design units."""
         return 1.0 / self.k
 
-    def _canvas(self):
-        img = Image.new("L", (self.w * self.ss, self.h * self.ss), 0)
-        return img, ImageDraw.Draw(img)
-
-    def _hi(self, pts):
+    def _fill(self, polys):
+        """Which high-resolution pixel centres lie inside the union of the
+        polygons (non-zero winding, each polygon turned counter-clockwise)."""
         f = self.k * self.ss
-        return [(x * f - 0.5, y * f - 0.5) for x, y in pts]
-
-    def _cover(self, img):
-        a = np.asarray(img, dtype=np.float32) / 255.0
-        return a.reshape(self.h, self.ss, self.w, self.ss).mean(axis=(1, 3))
+        hh, ww = self.h * self.ss, self.w * self.ss
+        edges = []
+        for poly in polys:
+            pts = np.asarray(poly, dtype=np.float64) * f
+            if len(pts) < 3:
+                continue
+            nxt = np.roll(pts, -1, axis=0)
+            area = np.sum(pts[:, 0] * nxt[:, 1] - nxt[:, 0] * pts[:, 1])
+            if area < 0:
+                pts, nxt = nxt[::-1], pts[::-1]
+            edges.append(np.hstack([pts, nxt]))
+        inside = np.zeros((hh, ww), dtype=bool)
+        if not edges:
+            return inside
+        e = np.vstack(edges)
+        e = e[e[:, 1] != e[:, 3]]
+        x0, y0, x1, y1 = e.T
+        winding = np.where(y1 > y0, 1, -1)
+        lo, hi = np.minimum(y0, y1), np.maximum(y0, y1)
+        # Rows whose centre y + 0.5 lies in [lo, hi).
+        r0 = np.clip(np.ceil(lo - 0.5), 0, hh).astype(np.int64)
+        r1 = np.clip(np.ceil(hi - 0.5), 0, hh).astype(np.int64)
+        counts = np.maximum(r1 - r0, 0)
+        which = np.repeat(np.arange(len(e)), counts)
+        starts = np.cumsum(counts) - counts
+        rows = r0[which] + (np.arange(counts.sum()) - starts[which])
+        yc = rows + 0.5
+        xc = x0[which] + (yc - y0[which]) * (x1[which] - x0[which]) / (y1[which] - y0[which])
+        cols = np.clip(np.ceil(xc - 0.5), 0, ww).astype(np.int64)
+        diff = np.zeros((hh, ww + 1), dtype=np.int32)
+        np.add.at(diff, (rows, cols), winding[which])
+        return np.cumsum(diff, axis=1)[:, :ww] != 0
 
     def coverage(self, *polys, strokes=()):
         """Fraction of each pixel covered by the union of polygons and strokes.
 
         strokes: (points, width) pairs, width in design units, round ends.
         """
-        img, d = self._canvas()
-        for p in polys:
-            d.polygon(self._hi(p), fill=255)
+        pieces = list(polys)
         for pts, width in strokes:
-            hp = self._hi(pts)
-            r = width * self.k * self.ss / 2
-            if len(hp) > 1:
-                d.line(hp, fill=255, width=max(1, round(2 * r)))
-            for x, y in hp:
-                d.ellipse((x - r, y - r, x + r, y + r), fill=255)
-        return self._cover(img)
+            pieces.extend(stroke_polys(pts, width / 2))
+        a = self._fill(pieces).astype(np.float32)
+        return a.reshape(self.h, self.ss, self.w, self.ss).mean(axis=(1, 3))
 
     def mask(self, *polys, strokes=(), threshold=0.5):
         return self.coverage(*polys, strokes=strokes) >= threshold
@@ -242,3 +279,20 @@ class Picture:
         elif not self.opaque.all():
             raise ValueError("picture has clear pixels but no transparent index")
         return idx
+
+
+def taper(pts, w0, w1):
+    """The outline of a line whose width runs from w0 at its start to w1 at
+    its end, as one polygon (design units)."""
+    n = len(pts)
+    left, right = [], []
+    for i, (x, y) in enumerate(pts):
+        a = pts[max(i - 1, 0)]
+        b = pts[min(i + 1, n - 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        d = math.hypot(dx, dy) or 1.0
+        half = (w0 + (w1 - w0) * i / (n - 1)) / 2
+        nx, ny = -dy / d * half, dx / d * half
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    return left + right[::-1]
