@@ -3,12 +3,14 @@
 # make package: build the Debian package, $(BUILD)/knuffeloor_<version>_<arch>.deb.
 # make sanitize: build in build-asan with ASan, UBSan and leak checks, run every test.
 # make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
+# make bench: measure start-up, memory and idle cost against a bare Qt window in a
+#   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test package sanitize fuzz clean
+.PHONY: all deps configure build run test package sanitize fuzz bench clean
 
 all: build
 
@@ -45,6 +47,9 @@ fuzz:
 	build-fuzz/tests/fuzz/fuzz_rules -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
 	    -dict=tests/fuzz/rules.dict -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 \
 	    build-fuzz/corpus tests/fuzz/corpus
+
+bench:
+	@JOBS=$(JOBS) bench/run
 
 clean:
 	rm -rf $(BUILD)
