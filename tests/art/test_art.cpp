@@ -199,7 +199,7 @@ void TestArt::usesItsColours_data()
         {"aaien", {silver, peach, qRgb(255, 153, 102), black}},
         {"straf", {silver, peach, qRgb(204, 153, 102), black, white}},
         {"eten",
-         {silver, black, qRgb(255, 255, 204), qRgb(102, 51, 0), qRgb(0, 136, 0), qRgb(0, 153, 0),
+         {silver, black, grey, qRgb(255, 255, 204), qRgb(102, 51, 0), qRgb(0, 136, 0), qRgb(0, 153, 0),
           qRgb(153, 255, 0), qRgb(204, 0, 0), qRgb(255, 204, 0), qRgb(255, 153, 0),
           qRgb(204, 102, 0)}},
     };

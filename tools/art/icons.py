@@ -82,9 +82,11 @@ def smiley(n):
         p.paint(r.mask(ellipse_pts(cx, 11.5, 1.9, 3.3)), BLACK)
 
     smile = path((7.0, 19.0), ((9.5, 25.4), (22.5, 25.4), (25.0, 19.0)))
-    tongue = r.mask(ellipse_pts(16.0, 25.2, 2.9, 2.6)) & ~r.mask(
+    tongue = r.mask(ellipse_pts(16.0, 25.2, 4.0, 3.6)) & ~r.mask(
         smile + [(25, 0), (7, 0)])
-    p.shape(tongue, RED, BLACK, t)
+    p.shape(tongue, RED, BLACK, max(1, t - 1))
+    if n > 32:
+        p.paint(line(r, [(16.0, 24.0), (16.0, 26.0)], 1), BLACK)
     thick = max(2, round(1.7 * n / 32))
     p.paint(line(r, smile, thick) & face, BLACK)
     for x, y in ((7.0, 19.0), (25.0, 19.0)):
@@ -154,7 +156,7 @@ def status(n):
     p.paint(border(body, t), BLACK)
     rim = ellipse_pts(cx, cy, rx, ry, a0=0, a1=180)
     p.paint(line(r, rim, t) & body, BLACK)
-    for a in (200, 335, 395, 450, 515):
+    for a in (200, 335, 395, 450, 515) if n >= 32 else ():
         ex = cx + rx * math.cos(math.radians(a))
         ey = cy + ry * math.sin(math.radians(a))
         p.paint(line(r, [(cx, cy), (ex, ey)], t), BLACK)
@@ -184,11 +186,12 @@ def vraag(n):
     inner = border(balloon, 2 * t) & ~edge
     p.paint(inner & ~shift(inner, -t, -t), SILVER)
     p.paint(edge, BLACK)
-    q = path((10.6, 9.8), ((10.6, 4.6), (20.4, 4.2), (20.2, 9.6)),
-             ((20.0, 13.0), (15.6, 12.6), (15.4, 16.8)))
+    # The hook: most of a circle, then straight down to above the dot.
+    hook = ellipse_pts(15.4, 9.6, 4.3, 4.1, a0=180, a1=420, n=40)
+    q = hook + [(15.4, 14.2), (15.4, 16.6)]
     w = 3.6 if n >= 32 else 4.0
     p.paint(r.mask(strokes=[(q, w)]), BLUE)
-    p.paint(r.mask(ellipse_pts(15.4, 21.4, 2.1, 2.1)), BLUE)
+    p.paint(r.mask(ellipse_pts(15.4, 21.2, 2.0, 2.0)), BLUE)
     return p
 
 
@@ -202,15 +205,14 @@ def ok(n):
     cov = r.coverage(strokes=[(tick, w)])
     p.paint(cov >= 0.5, BLACK)
     if n < 32:
-        # One soft pixel where the two strokes meet.
-        soft = (cov >= 0.3) & (cov < 0.5)
-        soft &= dilate8(cov >= 0.5)
-        ys, xs = soft.nonzero()
-        if len(ys):
-            i = max(range(len(ys)), key=lambda k: (cov[ys[k], xs[k]], -ys[k]))
-            p.paint((cov < -1) | ((soft & False)), BLACK)
-            p.rgb[ys[i], xs[i]] = GREY
-            p.opaque[ys[i], xs[i]] = True
+        # One grey pixel in the inner corner where the two strokes meet,
+        # the most nearly covered of the pixels left out.
+        near = (cov > 0) & (cov < 0.5) & dilate8(cov >= 0.5)
+        ys, xs = near.nonzero()
+        corner = max(zip(ys, xs), key=lambda yx: (cov[yx], yx[0]))
+        p.paint(r.empty(), GREY)
+        p.rgb[corner] = GREY
+        p.opaque[corner] = True
     return p
 
 

@@ -6,7 +6,7 @@ the one with the bird looking straight at the player."""
 
 import math
 
-from .raster import (Picture, Raster, border, dilate, ellipse_pts, mirror, path, shift,
+from .raster import (Picture, Raster, border, ellipse_pts, grow, mirror, path, shift,
                      taper, transform)
 
 W, H = 108, 117
@@ -250,10 +250,8 @@ def frame(scale, index):
     if BOLD:
         # A second ring of outline outside the whole figure: the bird and the
         # leaves stand out from whatever lies behind them.
-        grown, leafy = p.opaque, p.opaque & (p.rgb == LEAF_DARK).all(axis=-1)
-        for _ in range(t):
-            grown, leafy = dilate(grown), dilate(leafy)
-        ring = grown & ~p.opaque
+        leafy = grow(p.opaque & (p.rgb == LEAF_DARK).all(axis=-1), t)
+        ring = grow(p.opaque, t) & ~p.opaque
         p.paint(ring & leafy, LEAF_DARK)
         p.paint(ring & ~leafy, OUTLINE)
     if FRINGE_ON:

@@ -201,8 +201,24 @@ def erode(m, open_edges=""):
     return m & nb(0, 1, "t") & nb(0, -1, "b") & nb(1, 0, "l") & nb(-1, 0, "r")
 
 
+def erode8(m, open_edges=""):
+    """8-neighbour erosion (see erode)."""
+    out = erode(m, open_edges)
+    for dx, dy, edges in ((1, 1, "tl"), (1, -1, "bl"), (-1, 1, "tr"), (-1, -1, "br")):
+        out &= shift(m, dx, dy, fill=any(e in open_edges for e in edges))
+    return out
+
+
 def dilate(m):
     return m | shift(m, 0, 1) | shift(m, 0, -1) | shift(m, 1, 0) | shift(m, -1, 0)
+
+
+def grow(m, steps):
+    """Dilate by steps pixels, alternating 4- and 8-neighbour steps so that
+    the growth is about as wide on a slant as straight across."""
+    for i in range(steps):
+        m = dilate(m) if i % 2 == 0 else dilate8(m)
+    return m
 
 
 def dilate8(m):
@@ -216,8 +232,10 @@ def dilate8(m):
 def border(m, thickness=1, open_edges=""):
     """The shape's own pixels within thickness of its edge."""
     inner = m
-    for _ in range(thickness):
-        inner = erode(inner, open_edges)
+    for i in range(thickness):
+        # Alternate 4- and 8-neighbour steps: a line as thick on a slant as
+        # straight across (a thin line stays 8-connected).
+        inner = erode(inner, open_edges) if i % 2 == 0 else erode8(inner, open_edges)
     return m & ~inner
 
 
