@@ -21,6 +21,7 @@ PEACH = (248, 200, 152)
 PEACH_SHADE = (222, 158, 110)
 BEAK = (218, 170, 116)
 BEAK_SHADE = (180, 137, 91)
+BEAK_LIGHT = (238, 204, 160)
 LEAF = (39, 195, 37)
 LEAF_SHADE = (26, 150, 30)
 LEAF_DARK = (14, 80, 16)
@@ -34,13 +35,13 @@ FRINGE = (236, 236, 212)
 
 # Entry 0 marks the clear pixels; it is never painted.
 PALETTE = [CLEAR, OUTLINE, YELLOW, YELLOW_SHADE, YELLOW_LIGHT, PEACH, PEACH_SHADE,
-           BEAK, BEAK_SHADE, LEAF, LEAF_SHADE, LEAF_DARK, WHITE, EYE_SHADE, IRIS,
+           BEAK, BEAK_SHADE, BEAK_LIGHT, LEAF, LEAF_SHADE, LEAF_DARK, WHITE, EYE_SHADE, IRIS,
            IRIS_DARK, NUT, NUT_DARK, FRINGE]
 
 # The floating leaves: where each one is in the first frame, how far it
 # drifts along its little loop, and how it turns.
 LEAVES = [
-    dict(at=(91.0, 17.0), drift=(3.0, 6.0), turn=-28.0, sway=18.0, phase=0.0),
+    dict(at=(96.0, 31.0), drift=(2.5, 4.5), turn=-34.0, sway=16.0, phase=0.0),
     dict(at=(98.5, 86.0), drift=(2.0, 6.5), turn=24.0, sway=20.0, phase=2.1),
     dict(at=(10.5, 84.0), drift=(2.5, 7.0), turn=196.0, sway=16.0, phase=4.2),
 ]
@@ -204,10 +205,11 @@ def frame(scale, index):
     for side in (-1, 1):
         ex, ey = AXIS + side * 9.0, 37.5
         eye = r.mask(ellipse_pts(ex, ey, 9.0, 10.6))
-        # The lid's edge bows down a little across the eye: content, not cross.
+        # The lid's edge arches over the iris, level from corner to corner:
+        # heavy-lidded and content, neither cross nor sad.
         outer, inner = ex + side * 10.0, ex - side * 10.0
-        lid_edge = path((inner, ey - 6.6), ((ex - side * 3.5, ey - 4.6), (ex + side * 3.5, ey - 4.6),
-                                            (outer, ey - 6.2)))
+        lid_edge = path((inner, ey - 3.2), ((ex - side * 4.0, ey - 7.4), (ex + side * 4.0, ey - 7.4),
+                                            (outer, ey - 3.2)))
         lid = eye & ~r.mask(lid_edge + [(outer, ey + 14), (inner, ey + 14)])
         open_eye = eye & ~lid
         p.paint(eye, WHITE)
@@ -233,6 +235,8 @@ def frame(scale, index):
     right = r.mask(path((AXIS + 0.6, 44.0), ((AXIS + 1.5, 55.0), (AXIS + 2.0, 66.0), (56.0, 80.0)))
                    + [(80.0, 80.0), (80.0, 44.0)])
     p.paint(beak & right, BEAK_SHADE)
+    shine = path((46.0, 50.5), ((47.0, 56.0), (49.5, 61.0), (52.0, 65.5)))
+    p.paint(r.mask(strokes=[(shine, 1.6 * t * r.px)]) & beak, BEAK_LIGHT)
     for side in (-1, 1):
         p.paint(r.mask(ellipse_pts(AXIS + side * 4.2 + 0.3, 49.8, 1.1, 0.8)), BEAK_SHADE)
     p.paint(border(beak, t), OUTLINE)
