@@ -6,6 +6,8 @@ smiley larger still) in the 16-colour VGA palette with clear pixels around the
 subject. Outlines are one pixel wide up to 32 pixels and grow with the size.
 """
 
+import math
+
 from .formats import VGA
 from .raster import (Picture, Raster, border, dilate8, ellipse_pts, path, shift)
 
@@ -53,6 +55,63 @@ kyykyyyyyyyykyyk
 .....kkkkkk.....
 """
 
+HOMEPAGE_16 = """
+kkkkkkkkkkkkkkkk
+ssssssssssssssss
+kkkkkkksskkkkkkk
+......kssk......
+...kkkkkkkkkk...
+...kwwwwwwwwk...
+...kwwwwwwwwk...
+...kkkkkkkkkk...
+...kggggggggk...
+...kwwwrrwwwk...
+...kwrrrrrrwk...
+...kwrrrrrrwk...
+...kwwwrrwwwk...
+...kkkkkkkkkk...
+......kssk......
+......kssk......
+"""
+
+STATUS_16 = """
+................
+............kkk.
+.....kkkkkk.....
+kk.kkmmmmmmkk...
+..kbbmmmmmmmrk..
+..kbbbmmmmmrrk..
+..kbbbbmmrrrrk..
+..kyyyyyGGrrrk..
+..kkyyyyGGGrkkg.
+...kkyyyGGGkkgg.
+.....kkkkkkgg.kk
+.......gggg.....
+................
+......kkkk......
+................
+................
+"""
+
+VRAAG_16 = """
+....kkkkkk......
+..kkwwwwwwkk....
+.kswwwwwwwwwk...
+.kswwwbbbbwwkg..
+kswwwbbwwbbwwkg.
+kswwwwwwwbbwwkg.
+kswwwwwwbbwwwkg.
+kswwwwwbbwwwwkg.
+kswwwwwbbwwwwkg.
+kswwwwwwwwwwwkg.
+.kswwwwbbwwwkkg.
+.kkwwwwbbwwwkgg.
+..kkkwwwwwkkgg..
+....kkwwkkkgg...
+......kwkgg.....
+.......kg.......
+"""
+
 PIXEL_KEY = {"k": BLACK, "y": YELLOW, "r": RED, "g": GREY, "s": SILVER, "w": WHITE,
              "b": BLUE, "m": MAGENTA, "G": GREEN}
 
@@ -60,6 +119,8 @@ PIXEL_KEY = {"k": BLACK, "y": YELLOW, "r": RED, "g": GREY, "s": SILVER, "w": WHI
 def from_rows(rows):
     """A picture from rows of characters; '.' is clear."""
     rows = rows.strip().splitlines()
+    if any(len(row) != len(rows[0]) for row in rows):
+        raise ValueError("rows of a pixel picture differ in length")
     p = Picture(len(rows[0]), len(rows))
     for y, row in enumerate(rows):
         for x, ch in enumerate(row):
@@ -98,40 +159,38 @@ def smiley(n):
 # --- "Homepage": a white box hanging on a silver line, with a red house ------
 
 def homepage(n):
+    if n == 16:
+        return from_rows(HOMEPAGE_16)
     r = Raster(n, n, 32)
     p = Picture(n, n)
     t = weight(n)
     u = n / 32
-    bar_h = 4 if n >= 32 else 6
-    stem_w = 4 if n >= 32 else 6
-    bar = box(r, 0, 0, 32, bar_h)
-    p.shape(bar, SILVER)
-    p.paint(bar & ~shift(bar, 0, t) | (bar & ~shift(bar, 0, -t)), BLACK)
-    stem = box(r, 16 - stem_w / 2, bar_h - 1 / u, 16 + stem_w / 2, 32)
+    # The bar along the top, and the stem that hangs from it through the box:
+    # silver with black edges, the stem open into the bar.
+    bar = box(r, 0, 0, 32, 4)
+    p.paint(bar, SILVER)
+    p.paint(bar & ~(shift(bar, 0, t) & shift(bar, 0, -t)), BLACK)
+    stem = box(r, 14, 4 - t / u, 18, 32)
     p.paint(stem, SILVER)
     p.paint(stem & ~(shift(stem, t, 0) & shift(stem, -t, 0)), BLACK)
-    p.paint(bar & ~bar & stem, SILVER)
-    inside = box(r, 8.5, 7, 23.5, 23) if n >= 32 else box(r, 8, 8, 24, 24)
+    inside = box(r, 8.5, 7, 23.5, 23)
     p.shape(inside, WHITE, BLACK, t)
-    lid_y = 12 if n >= 32 else 13
-    lid = box(r, 8.5, lid_y, 23.5, lid_y + 1 / u * t) & inside
+    lid_y = 12
+    lid = box(r, 8.5, lid_y, 23.5, lid_y + t / u) & inside
     p.paint(lid, BLACK)
     p.paint((shift(lid, 0, t) & inside) & ~border(inside, t), GREY)
-    if n >= 32:
-        roof = r.mask([(16, 14.2), (21.2, 18.6), (10.8, 18.6)])
-        walls = box(r, 12.5, 18.6, 19.5, 21.6)
-        p.paint(roof | walls, RED)
-        p.paint(box(r, 15, 19.5, 17, 21.6), WHITE)
-    else:
-        cross = box(r, 14, 16, 18, 22) | box(r, 12, 18, 20, 20)
-        p.paint(cross, RED)
+    roof = r.mask([(16, 14.2), (21.2, 18.6), (10.8, 18.6)])
+    walls = box(r, 12.5, 18.6, 19.5, 21.6)
+    p.paint(roof | walls, RED)
+    p.paint(box(r, 15, 19.5, 17, 21.6), WHITE)
     return p
 
 
 # --- "Status": a pie chart seen at a slant ----------------------------------
 
 def status(n):
-    import math
+    if n == 16:
+        return from_rows(STATUS_16)
     r = Raster(n, n, 32)
     p = Picture(n, n)
     t = weight(n)
@@ -156,7 +215,7 @@ def status(n):
     p.paint(border(body, t), BLACK)
     rim = ellipse_pts(cx, cy, rx, ry, a0=0, a1=180)
     p.paint(line(r, rim, t) & body, BLACK)
-    for a in (200, 335, 395, 450, 515) if n >= 32 else ():
+    for a in (200, 335, 395, 450, 515):
         ex = cx + rx * math.cos(math.radians(a))
         ey = cy + ry * math.sin(math.radians(a))
         p.paint(line(r, [(cx, cy), (ex, ey)], t), BLACK)
@@ -172,6 +231,8 @@ def status(n):
 # --- "Vraag": a speech balloon with a question mark -------------------------
 
 def vraag(n):
+    if n == 16:
+        return from_rows(VRAAG_16)
     r = Raster(n, n, 32)
     p = Picture(n, n)
     t = weight(n)
@@ -189,8 +250,7 @@ def vraag(n):
     # The hook: most of a circle, then straight down to above the dot.
     hook = ellipse_pts(15.4, 9.6, 4.3, 4.1, a0=180, a1=420, n=40)
     q = hook + [(15.4, 14.2), (15.4, 16.6)]
-    w = 3.6 if n >= 32 else 4.0
-    p.paint(r.mask(strokes=[(q, w)]), BLUE)
+    p.paint(r.mask(strokes=[(q, 3.6)]), BLUE)
     p.paint(r.mask(ellipse_pts(15.4, 21.2, 2.0, 2.0)), BLUE)
     return p
 
@@ -205,12 +265,11 @@ def ok(n):
     cov = r.coverage(strokes=[(tick, w)])
     p.paint(cov >= 0.5, BLACK)
     if n < 32:
-        # One grey pixel in the inner corner where the two strokes meet,
-        # the most nearly covered of the pixels left out.
+        # One grey pixel softens the stroke: of the pixels left out, the one
+        # the tick most nearly covers.
         near = (cov > 0) & (cov < 0.5) & dilate8(cov >= 0.5)
         ys, xs = near.nonzero()
         corner = max(zip(ys, xs), key=lambda yx: (cov[yx], yx[0]))
-        p.paint(r.empty(), GREY)
         p.rgb[corner] = GREY
         p.opaque[corner] = True
     return p
