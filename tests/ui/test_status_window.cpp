@@ -1,0 +1,190 @@
+// The status window Form2: modal, built afresh at each opening, showing the
+// vitals of that moment while the main window's timer goes on.
+#include "windows_test.h"
+
+#include "ui/form2.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QStringList shownValues(const QDialog &status)
+{
+    QStringList values;
+    for (const char *name : {"lblvrolijk", "lblhonger", "lblschoon"}) {
+        const auto *label = status.findChild<QLabel *>(QLatin1String(name));
+        values << (label ? label->text() : QStringLiteral("<missing>"));
+    }
+    return values;
+}
+
+QStringList vitalsAsText(const knuffeloor::Pet &pet)
+{
+    return {QString::number(pet.vrolijk()), QString::number(pet.honger()),
+            QString::number(pet.schoon())};
+}
+
+} // namespace
+
+void WindowsTest::statusShowsStartValues()
+{
+    const bool opened = withStatusOpen([&](QDialog &status) {
+        QCOMPARE(status.objectName(), QStringLiteral("Form2"));
+        QCOMPARE(status.windowTitle(), QStringLiteral("Status..."));
+        QCOMPARE(status.windowModality(), Qt::ApplicationModal);
+        QVERIFY(!status.windowIcon().isNull());
+        QCOMPARE(status.minimumSize(), QSize(280, 201));
+        QCOMPARE(status.maximumSize(), QSize(280, 201));
+        QVERIFY(status.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(status.windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(shownValues(status), (QStringList{"50", "50", "100"}));
+        auto *ok = status.findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(ok);
+        QVERIFY(ok->isDefault());
+        QCOMPARE(status.focusWidget(), static_cast<QWidget *>(ok));
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    });
+    QVERIFY(opened);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void WindowsTest::statusCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Return") << "Return" << true;
+    QTest::newRow("keypad Enter") << "keypad Enter" << true;
+    QTest::newRow("Space") << "Space" << true;
+    QTest::newRow("Alt+O") << "Alt+O" << true;
+    QTest::newRow("OK clicked") << "OK clicked" << true;
+    QTest::newRow("close box") << "close box" << true;
+    QTest::newRow("Esc") << "Esc" << false;
+}
+
+void WindowsTest::statusCloses()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+
+    bool closedByItself = false;
+    const bool opened = withStatusOpen([&](QDialog &status) {
+        QWidget *focus = status.focusWidget();
+        if (how == QLatin1String("Return"))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (how == QLatin1String("keypad Enter"))
+            QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (how == QLatin1String("Space"))
+            QTest::keyClick(focus, Qt::Key_Space);
+        else if (how == QLatin1String("Alt+O"))
+            QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
+        else if (how == QLatin1String("OK clicked"))
+            QTest::mouseClick(status.findChild<QPushButton *>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        else if (how == QLatin1String("close box"))
+            status.close();
+        else
+            QTest::keyClick(focus, Qt::Key_Escape);
+
+        if (closes)
+            QTRY_VERIFY(!status.isVisible());
+        closedByItself = !status.isVisible();
+    });
+    QVERIFY(opened);
+    QCOMPARE(closedByItself, closes);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void WindowsTest::statusIsBuiltAfresh()
+{
+    QPointer<QDialog> first;
+    QVERIFY(withStatusOpen([&](QDialog &status) {
+        first = &status;
+        status.close();
+    }));
+    QVERIFY2(first.isNull(), "the status window outlived its closing");
+
+    // The next opening runs the load step again and shows the vitals of now.
+    m_draws = {0};
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    QStringList shown;
+    QVERIFY(withStatusOpen([&](QDialog &status) { shown = shownValues(status); }));
+    QCOMPARE(shown, (QStringList{"50", "75", "95"}));
+}
+
+void WindowsTest::statusShowsNegativeValues()
+{
+    build(std::chrono::milliseconds(10));
+    QTRY_COMPARE_WITH_TIMEOUT(tekst()->text(), QStringLiteral("Ik stink onderhand uit mijn oren."),
+                              10000);
+    control<QTimer>("Timer1")->stop();
+    QVERIFY(pet().vrolijk() <= -50);
+
+    QStringList shown;
+    QVERIFY(withStatusOpen([&](QDialog &status) { shown = shownValues(status); }));
+    QCOMPARE(shown, vitalsAsText(pet()));
+    // A hyphen-minus and the digits, nothing else.
+    const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
+    for (const QString &value : shown)
+        QVERIFY2(number.match(value).hasMatch(), qPrintable(value));
+    QVERIFY(shown[0].startsWith(QLatin1Char('-')));
+}
+
+void WindowsTest::timerRunsWhileStatusOpen()
+{
+    build(std::chrono::milliseconds(10));
+    QStringList shownAtFirst;
+    QVERIFY(withStatusOpen([&](QDialog &status) {
+        shownAtFirst = shownValues(status);
+        const int vrolijkAtOpening = shownAtFirst[0].toInt();
+        // Ticks keep coming behind the modal window...
+        QTRY_VERIFY(pet().vrolijk() <= vrolijkAtOpening - 10);
+        // ...while it keeps what it read when it opened.
+        QCOMPARE(shownValues(status), shownAtFirst);
+        QTest::keyClick(status.focusWidget(), Qt::Key_Return);
+    }));
+
+    control<QTimer>("Timer1")->stop();
+    QStringList shownAgain;
+    QVERIFY(withStatusOpen([&](QDialog &status) { shownAgain = shownValues(status); }));
+    QCOMPARE(shownAgain, vitalsAsText(pet()));
+    QVERIFY(shownAgain[0].toInt() <= shownAtFirst[0].toInt() - 10);
+}
+
+void WindowsTest::mainWindowBlockedWhileStatusOpen()
+{
+    // Input goes through the window system, as a player's does, so that the
+    // modal window can hold it back.
+    QWindow *window = m_form->windowHandle();
+    const auto clickOn = [&](const char *name) {
+        QWidget *target = control(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapTo(m_form.get(), target->rect().center()));
+    };
+
+    QVERIFY(withStatusOpen([&](QDialog &status) {
+        for (const char *name : {"Command2", "Command3", "Command7", "Image1", "Text1"})
+            clickOn(name);
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_Question, Qt::Key_Return})
+            QTest::keyClick(window, key);
+        QVERIFY(status.isVisible());
+        QTest::keyClick(status.focusWidget(), Qt::Key_Return);
+    }));
+    QVERIFY(m_drawsAsked.isEmpty());
+    QVERIFY(m_homePageRequests.empty());
+    QCOMPARE(text1()->text(), QString());
+    QCOMPARE(tekst()->text(), QStringLiteral("Hoi, ik ben de Knuffeloor!"));
+
+    // Closed, the main window takes the same input again.
+    m_draws = {0};
+    clickOn("Command2");
+    QCOMPARE(tekst()->text(), QStringLiteral("MMMMMMMM, das lekker!"));
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ui/form1.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTest>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// One fixture for the windows: every test gets a fresh main window, shown and
+// active, whose pet draws from a script and whose home-page requests are counted.
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // The main window (test_main_window.cpp)
+    void startState();
+    void windowAppearance();
+    void careButtons_data();
+    void careButtons();
+    void clickOnPet_data();
+    void clickOnPet();
+    void clicksBesideThePetDoNothing_data();
+    void clicksBesideThePetDoNothing();
+    void timerTicks();
+    void tickWarningReplacesLastReply();
+    void homePage();
+    void accessKeys_data();
+    void accessKeys();
+    void sharedAccessKeyMovesFocus();
+    void tabOrder();
+    void accessibleNames_data();
+    void accessibleNames();
+    void speechChangeIsAnnounced();
+    void accessKeyMarkInSpeech();
+    void speechWrapsAndKeepsItsSize();
+
+    // The question box (test_question_box.cpp)
+    void changeRule_data();
+    void changeRule();
+    void asking_data();
+    void asking();
+    void speechComesBeforeTheBoxEmpties();
+    void saturatedQuestionStays();
+    void focusReturnsToBoxAfterVraag();
+    void altVOnEmptyBoxDoesNothing();
+    void clickSelectsWholeText_data();
+    void clickSelectsWholeText();
+    void selectionStaysWhenFocusLeaves();
+
+    // The status window (test_status_window.cpp)
+    void statusShowsStartValues();
+    void statusCloses_data();
+    void statusCloses();
+    void statusIsBuiltAfresh();
+    void statusShowsNegativeValues();
+    void timerRunsWhileStatusOpen();
+    void mainWindowBlockedWhileStatusOpen();
+
+    // The layout in twips (test_layout.cpp)
+    void form1Layout_data();
+    void form1Layout();
+    void form2Layout_data();
+    void form2Layout();
+    void stacking_data();
+    void stacking();
+
+  protected:
+    // Builds a fresh main window with Timer1 at `interval` and waits until it is active.
+    void build(std::chrono::milliseconds interval = std::chrono::milliseconds(20000));
+
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        auto *widget = m_form->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QLabel *tekst() const;
+    QLineEdit *text1() const;
+    QPushButton *button(const char *name) const;
+
+    // Clicks "&Status" and runs `drive` on the status window once it is open
+    // and active.
+    // Whatever `drive` leaves open is closed afterwards, so a failed check
+    // cannot hang the run. Returns whether the status window opened.
+    bool withStatusOpen(const std::function<void(QDialog &status)> &drive);
+
+    const knuffeloor::Pet &pet() const { return m_form->pet(); }
+
+    std::unique_ptr<knuffeloor::Form1> m_form;
+    std::deque<std::int16_t> m_draws;                  // what the pet's next draws give
+    QList<int> m_drawsAsked;                           // n of every draw made
+    std::vector<QPointer<QWidget>> m_homePageRequests; // owner of each request
+};

@@ -1,0 +1,68 @@
+#include "picture.h"
+
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace knuffeloor {
+
+namespace {
+
+// Assistive technology sees a picture as a graphic, named by its accessible name.
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Picture::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+Picture::Picture(const QIcon &picture, Fit fit, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(picture)
+    , m_fit(fit)
+{
+    static const bool accessible = (QAccessible::installFactory(accessiblePicture), true);
+    Q_UNUSED(accessible);
+
+    // The smallest image carried is the one drawn at plain density.
+    const QList<QSize> sizes = picture.availableSizes();
+    if (!sizes.isEmpty()) {
+        m_ownSize = *std::min_element(sizes.begin(), sizes.end(), [](QSize a, QSize b) {
+            return a.width() * a.height() < b.width() * b.height();
+        });
+    }
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    if (m_ownSize.isEmpty())
+        return;
+    QPainter painter(this);
+    const QRect target = m_fit == Fit::Stretch ? rect() : QRect(QPoint(0, 0), m_ownSize);
+    const QPixmap pixmap = m_picture.pixmap(m_ownSize, devicePixelRatio());
+    if (target.size() != m_ownSize)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, pixmap);
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Like a button: the click counts where the press began in the picture
+    // and the release ends in it.
+    const bool wasPressed = std::exchange(m_pressed, false);
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace knuffeloor
