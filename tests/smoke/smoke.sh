@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real program on a real X server: an Xvfb of its own (no window manager),
+# the main window found by its title, a click on "&Eten" with the real pointer,
+# and the speech balloon compared in screenshots before and after.
+# Usage: smoke.sh PROGRAM FOLDER   (the screenshots are left in FOLDER)
+set -euo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png "$shots/display"
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+    echo "smoke: $*" >&2
+    exit 1
+}
+
+# Xvfb chooses a free display number itself and writes it once it is ready.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$shots/display" 2>"$shots/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $shots/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$shots/xvfb.log")"
+    sleep 0.1
+done
+[[ -s $shots/display ]] || fail "Xvfb reported no display"
+export DISPLAY=":$(head -n 1 "$shots/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$program" 2>"$shots/program.log" &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
+    fail "no window titled 'Knuffeloor - ...' appeared"
+echo "smoke: window $window on $DISPLAY: $(xdotool getwindowname "$window")"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ $WIDTH == 312 && $HEIGHT == 297 ]] || fail "the window is ${WIDTH}x${HEIGHT}, not 312x297"
+
+# The speech label tekst: 1920, 1560, 2295 x 975 twips.
+speech=153x65+128+104
+grab() {
+    import -window "$window" "$shots/$1.png"
+    convert "$shots/$1.png" -crop "$speech" +repage "$shots/$1-speech.png"
+}
+differ() {
+    local pixels
+    pixels=$(compare -metric AE "$shots/$1-speech.png" "$shots/$2-speech.png" null: 2>&1 || true)
+    [[ $pixels =~ ^[0-9]+$ ]] || fail "compare: $pixels"
+    ((pixels > 0))
+}
+
+# Wait until the window has drawn itself: two grabs in a row alike.
+grab before
+for _ in $(seq 50); do
+    sleep 0.1
+    grab settled
+    differ before settled || break
+    cp "$shots/settled.png" "$shots/before.png"
+    cp "$shots/settled-speech.png" "$shots/before-speech.png"
+done
+
+# "&Eten" (Command2): 120, 120, 1215 x 855 twips; click its middle.
+xdotool mousemove --window "$window" 48 36 click 1
+
+for _ in $(seq 50); do
+    sleep 0.1
+    grab after
+    if differ before after; then
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+        echo "smoke: the speech balloon changed after the click"
+        exit 0
+    fi
+done
+fail "the speech balloon did not change after a click on Eten"
