@@ -65,7 +65,7 @@ QString describe(const QSet<QRgb> &colours)
 class TestArt : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void loadsAtItsSize_data();
     void loadsAtItsSize();
     void keyColours_data();
@@ -166,9 +166,9 @@ void TestArt::keyColours()
     const QRgb found = image.pixel(at);
     // Any fully clear pixel counts as clear, whatever colour it carries.
     const QRgb seen = qAlpha(found) == 0 ? clear : found;
-    QVERIFY2(seen == colour, qPrintable(QString::asprintf("%s at %d,%d is #%08x, not #%08x",
-                                                          qPrintable(file), at.x(), at.y(), seen,
-                                                          colour)));
+    QVERIFY2(seen == colour,
+             qPrintable(QString::asprintf("%s at %d,%d is #%08x, not #%08x", qPrintable(file),
+                                          at.x(), at.y(), seen, colour)));
 }
 
 // The colours each picture is drawn in, and no others.
@@ -199,8 +199,8 @@ void TestArt::usesItsColours_data()
         {"aaien", {silver, peach, qRgb(255, 153, 102), black}},
         {"straf", {silver, peach, qRgb(204, 153, 102), black, white}},
         {"eten",
-         {silver, black, grey, qRgb(255, 255, 204), qRgb(102, 51, 0), qRgb(0, 136, 0), qRgb(0, 153, 0),
-          qRgb(153, 255, 0), qRgb(204, 0, 0), qRgb(255, 204, 0), qRgb(255, 153, 0),
+         {silver, black, grey, qRgb(255, 255, 204), qRgb(102, 51, 0), qRgb(0, 136, 0),
+          qRgb(0, 153, 0), qRgb(153, 255, 0), qRgb(204, 0, 0), qRgb(255, 204, 0), qRgb(255, 153, 0),
           qRgb(204, 102, 0)}},
     };
     for (const auto &[name, colours] : bitmaps) {
@@ -219,9 +219,10 @@ void TestArt::usesItsColours()
     QVERIFY(!image.isNull());
     const QSet<QRgb> expected(colours.begin(), colours.end());
     const QSet<QRgb> found = coloursOf(image);
-    QVERIFY2(found == expected,
-             qPrintable(QString("%1 uses %2\nexpected %3")
-                            .arg(file, describe(found), describe(expected))));
+    QVERIFY2(
+        found == expected,
+        qPrintable(
+            QString("%1 uses %2\nexpected %3").arg(file, describe(found), describe(expected))));
 }
 
 void TestArt::iconsAreVgaWithClearPixels_data()

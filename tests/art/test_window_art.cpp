@@ -26,14 +26,14 @@ const QRect aaienBox(8, 120, 81, 57);
 class TestWindowArt : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanupTestCase();
     void colourAt_data();
     void colourAt();
     void petStandsOnTheWindowAsDrawn();
 
-private:
+  private:
     QRgb at(QPoint logical) const;
 
     Form1 *m_form1 = nullptr;
@@ -76,12 +76,12 @@ void TestWindowArt::colourAt_data()
     QTest::newRow("window round the pet, upper right, above the balloon's foot")
         << QPoint(petBox.left() + 70, petBox.top() + 3) << windowYellow;
     // The balloon's left edge lies under "&Straf" and "&Aaien".
-    QTest::newRow("balloon's upper-left corner") << balloonBox.topLeft() + QPoint(12, 2)
-                                                 << balloonYellow;
-    QTest::newRow("balloon's upper-right corner") << balloonBox.topRight() + QPoint(-2, 2)
-                                                  << balloonYellow;
-    QTest::newRow("balloon's lower-right corner") << balloonBox.bottomRight() + QPoint(-2, -2)
-                                                  << balloonYellow;
+    QTest::newRow("balloon's upper-left corner")
+        << balloonBox.topLeft() + QPoint(12, 2) << balloonYellow;
+    QTest::newRow("balloon's upper-right corner")
+        << balloonBox.topRight() + QPoint(-2, 2) << balloonYellow;
+    QTest::newRow("balloon's lower-right corner")
+        << balloonBox.bottomRight() + QPoint(-2, -2) << balloonYellow;
     QTest::newRow("inside the balloon, above the speech") << QPoint(195, 98) << white;
     QTest::newRow("the pet's belly") << petBox.topLeft() + QPoint(54, 84) << qRgb(251, 251, 3);
 }

@@ -3,7 +3,7 @@ tail that runs down to the lower-left corner. Designed at 286 x 147."""
 
 import math
 
-from .raster import Picture, Raster, border, path
+from .raster import Picture, Raster, path
 
 PALE_YELLOW = (255, 255, 204)
 WHITE = (255, 255, 255)

@@ -1,7 +1,7 @@
 """The four care pictures: opaque bitmaps on the silver of a classic button
 face, designed on a 32-unit square and drawn at 32 and 64 pixels."""
 
-from .raster import (Picture, Raster, border, ellipse_pts, path, shift, transform)
+from .raster import Picture, Raster, border, ellipse_pts, path, shift
 
 SILVER = (192, 192, 192)
 BLACK = (0, 0, 0)

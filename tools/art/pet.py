@@ -49,8 +49,6 @@ LEAVES = [
 # Where the eyes look in each frame, as the irises' offset in units.
 LOOKS = [(0.0, 0.6), (-2.4, 0.6), (-2.0, 2.2), (0.2, 2.4), (2.4, 1.4), (2.2, -0.4)]
 FRAMES = len(LOOKS)
-BOLD = True
-FRINGE_ON = True
 
 
 def leaf_pts(cx, cy, length, width, angle):
@@ -81,6 +79,8 @@ class Pen:
 
 
 def draw_leaf(pen, cx, cy, angle, length=17.0, width=7.0):
+    """A floating leaf: green, its far half in shade, with a dark midrib,
+    stalk and outline."""
     r, p, t = pen.r, pen.p, pen.t
     shape = r.mask(leaf_pts(cx, cy, length, width, angle))
     # The half of the leaf on the far side of its midrib lies in shade.
@@ -133,7 +133,7 @@ def tuft_pts():
                      ((62.0, 2.6), (63.2, 3.2), (63.4, 4.4))),
                 path((57.0, 21.0), ((61.0, 15.0), (66.0, 13.0), (69.5, 15.0)),
                      ((70.6, 15.8), (70.8, 17.0), (70.2, 18.0)))]
-    return [taper(f, 6.4, 1.4) for f in feathers]
+    return [taper(transform(f, dy=1.4), 6.4, 1.4) for f in feathers]
 
 
 def foot_strokes(side):
@@ -145,62 +145,81 @@ def foot_strokes(side):
     for a in (-48.0, -8.0, 32.0):
         ang = math.radians(90.0 + side * a)
         length = 7.0 if a == -8.0 else 6.2
-        toes.append([ankle, (ankle[0] + length * math.cos(ang), ankle[1] + length * 0.85 * math.sin(ang))])
+        tip = (ankle[0] + length * math.cos(ang), ankle[1] + length * 0.85 * math.sin(ang))
+        toes.append([ankle, tip])
     return [[hip, ankle]] + toes
 
 
-def frame(scale, index):
-    pen = Pen(scale)
-    r, p, t = pen.r, pen.p, pen.t
+def floating_leaves(pen, index):
     step = 2 * math.pi * index / FRAMES
-
     for leaf in LEAVES:
         (x, y), (ax, ay) = leaf["at"], leaf["drift"]
         ph = leaf["phase"]
-        cx = x + ax * (math.sin(step + ph) - math.sin(ph))
-        cy = y + ay * (1 - math.cos(step)) * 0.5 + ay * 0.3 * (math.sin(step + ph) - math.sin(ph))
-        angle = leaf["turn"] + leaf["sway"] * math.sin(step + ph) - leaf["sway"] * math.sin(ph)
-        draw_leaf(pen, cx, cy, angle)
+        # Each leaf comes back to its place after the sixth frame.
+        wave = math.sin(step + ph) - math.sin(ph)
+        cx = x + ax * wave
+        cy = y + ay * (1 - math.cos(step)) * 0.5 + ay * 0.3 * wave
+        draw_leaf(pen, cx, cy, leaf["turn"] + leaf["sway"] * wave)
 
-    # A leaf lying on the ground between the feet (the toes rest on it).
-    ground = r.mask(leaf_pts(AXIS - 0.5, 111.8, 30.0, 5.2, -4.0))
+
+def ground_leaf(pen):
+    """A leaf lying on the ground between the feet; the toes rest on it."""
+    r, p, t = pen.r, pen.p, pen.t
+    cx, cy, angle = AXIS - 0.5, 111.8, -4.0
+    ground = r.mask(leaf_pts(cx, cy, 30.0, 5.2, angle))
     p.paint(ground, LEAF)
     p.paint(ground & ~shift(ground, 0, -t), LEAF_SHADE)
-    p.paint(pen.line(on_axis([(-17.0, 0.4), (-13.0, 0.0), (11.0, -0.2)], AXIS - 0.5, 111.8, -4.0)), LEAF_DARK)
+    p.paint(pen.line(on_axis([(-17.0, 0.4), (-13.0, 0.0), (11.0, -0.2)], cx, cy, angle)),
+            LEAF_DARK)
     p.paint(border(ground, t), LEAF_DARK)
-    # Legs and toes, behind the belly.
+
+
+def feet(pen):
+    r, p, t = pen.r, pen.p, pen.t
     for side in (-1, 1):
         foot = r.mask(strokes=[(s, 3.4) for s in foot_strokes(side)])
         p.paint(foot, PEACH)
         p.paint(foot & ~shift(foot, -t, 0), PEACH_SHADE)
         p.paint(border(foot, t), OUTLINE)
 
-    # Wings, behind the body.
+
+def wings(pen):
+    r, p, t = pen.r, pen.p, pen.t
     for flip in (False, True):
-        def m(pts):
+        def side(pts):
             return mirror(pts, AXIS) if flip else pts
-        wing = r.mask(m(wing_pts()))
+        wing = r.mask(side(wing_pts()))
         p.paint(wing, YELLOW)
         p.paint(wing & ~shift(wing, 0, -3 * t), YELLOW_SHADE)
         for crease in wing_feather_lines():
-            p.paint(pen.line(m(crease)) & wing, OUTLINE)
+            p.paint(pen.line(side(crease)) & wing, OUTLINE)
         p.paint(border(wing, t), OUTLINE)
 
-    tuft = r.mask(*tuft_pts())
-    p.paint(tuft, YELLOW)
-    p.paint(tuft & ~shift(tuft, -t, 0), YELLOW_SHADE)
-    p.paint(border(tuft, t), OUTLINE)
 
-    body = r.mask(body_pts())
-    p.paint(body, YELLOW)
+def tuft(pen):
+    r, p, t = pen.r, pen.p, pen.t
+    feathers = r.mask(*tuft_pts())
+    p.paint(feathers, YELLOW)
+    p.paint(feathers & ~shift(feathers, -t, 0), YELLOW_SHADE)
+    p.paint(border(feathers, t), OUTLINE)
+
+
+def body(pen):
+    r, p, t = pen.r, pen.p, pen.t
+    shape = r.mask(body_pts())
+    p.paint(shape, YELLOW)
+    # Lit from the upper left: the body's lower right falls into shade.
     lit = r.mask(transform(body_pts(), dx=-3.5, dy=-3.0))
-    p.paint(body & ~lit, YELLOW_SHADE)
-    p.paint(r.mask(ellipse_pts(38.5, 30.0, 6.0, 3.0, angle=-40)) & body, YELLOW_LIGHT)
+    p.paint(shape & ~lit, YELLOW_SHADE)
+    p.paint(r.mask(ellipse_pts(38.5, 30.0, 6.0, 3.0, angle=-40)) & shape, YELLOW_LIGHT)
     for side in (-1, 1):
         p.paint(r.mask(ellipse_pts(AXIS + side * 19.0, 52.0, 4.2, 2.6)), PEACH)
-    p.paint(border(body, t), OUTLINE)
+    p.paint(border(shape, t), OUTLINE)
 
-    # Eyes: green irises under heavy, sleepy lids.
+
+def eyes(pen, index):
+    """Big eyes with green irises under heavy lids, looking as LOOKS says."""
+    r, p, t = pen.r, pen.p, pen.t
     lx, ly = LOOKS[index]
     for side in (-1, 1):
         ex, ey = AXIS + side * 9.0, 37.5
@@ -208,8 +227,8 @@ def frame(scale, index):
         # The lid's edge arches over the iris, level from corner to corner:
         # heavy-lidded and content, neither cross nor sad.
         outer, inner = ex + side * 10.0, ex - side * 10.0
-        lid_edge = path((inner, ey - 3.2), ((ex - side * 4.0, ey - 7.4), (ex + side * 4.0, ey - 7.4),
-                                            (outer, ey - 3.2)))
+        lid_edge = path((inner, ey - 3.2), ((ex - side * 4.0, ey - 7.4),
+                                            (ex + side * 4.0, ey - 7.4), (outer, ey - 3.2)))
         lid = eye & ~r.mask(lid_edge + [(outer, ey + 14), (inner, ey + 14)])
         open_eye = eye & ~lid
         p.paint(eye, WHITE)
@@ -225,46 +244,67 @@ def frame(scale, index):
         p.paint(border(eye, t), OUTLINE)
         p.paint(open_eye & ~shift(open_eye, 0, t), OUTLINE)
 
-    # The beak, big and rounded, pointing down over the chest.
-    beak_pts = path((42.0, 49.0),
-                    ((45.0, 44.0), (63.0, 44.0), (66.0, 49.0)),
-                    ((69.0, 56.0), (63.5, 66.0), (54.0, 74.5)),
-                    ((44.5, 66.0), (39.0, 56.0), (42.0, 49.0)))
-    beak = r.mask(beak_pts)
-    p.paint(beak, BEAK)
+
+def beak(pen):
+    """Big and rounded, pointing down over the chest."""
+    r, p, t = pen.r, pen.p, pen.t
+    shape = r.mask(path((42.0, 49.0),
+                        ((45.0, 44.0), (63.0, 44.0), (66.0, 49.0)),
+                        ((69.0, 56.0), (63.5, 66.0), (54.0, 74.5)),
+                        ((44.5, 66.0), (39.0, 56.0), (42.0, 49.0))))
+    p.paint(shape, BEAK)
     right = r.mask(path((AXIS + 0.6, 44.0), ((AXIS + 1.5, 55.0), (AXIS + 2.0, 66.0), (56.0, 80.0)))
                    + [(80.0, 80.0), (80.0, 44.0)])
-    p.paint(beak & right, BEAK_SHADE)
+    p.paint(shape & right, BEAK_SHADE)
     shine = path((46.0, 50.5), ((47.0, 56.0), (49.5, 61.0), (52.0, 65.5)))
-    p.paint(r.mask(strokes=[(shine, 1.6 * t * r.px)]) & beak, BEAK_LIGHT)
+    p.paint(r.mask(strokes=[(shine, 1.6 * t * r.px)]) & shape, BEAK_LIGHT)
     for side in (-1, 1):
         p.paint(r.mask(ellipse_pts(AXIS + side * 4.2 + 0.3, 49.8, 1.1, 0.8)), BEAK_SHADE)
-    p.paint(border(beak, t), OUTLINE)
+    p.paint(border(shape, t), OUTLINE)
 
-    # A nut on the leaf between the feet.
-    nut = r.mask(path((50.5, 104.0), ((50.0, 108.5), (53.0, 110.5), (54.8, 111.0)),
-                      ((56.6, 110.5), (59.5, 108.5), (59.0, 104.0))))
-    p.paint(nut, NUT)
-    p.paint(nut & ~shift(nut, -t, 0), NUT_DARK)
+
+def nut(pen):
+    """An acorn on the leaf between the feet."""
+    r, p, t = pen.r, pen.p, pen.t
+    shell = r.mask(path((50.5, 104.0), ((50.0, 108.5), (53.0, 110.5), (54.8, 111.0)),
+                        ((56.6, 110.5), (59.5, 108.5), (59.0, 104.0))))
+    p.paint(shell, NUT)
+    p.paint(shell & ~shift(shell, -t, 0), NUT_DARK)
     cap = r.mask(ellipse_pts(54.8, 103.8, 5.4, 2.6))
     p.paint(cap, NUT_DARK)
-    p.paint(border(nut | cap, t), OUTLINE)
+    p.paint(border(shell | cap, t), OUTLINE)
     p.paint(pen.line([(54.8, 101.5), (55.6, 99.6)]), OUTLINE)
 
-    if BOLD:
-        # A second ring of outline outside the whole figure: the bird and the
-        # leaves stand out from whatever lies behind them.
-        leafy = grow(p.opaque & (p.rgb == LEAF_DARK).all(axis=-1), t)
-        ring = grow(p.opaque, t) & ~p.opaque
-        p.paint(ring & leafy, LEAF_DARK)
-        p.paint(ring & ~leafy, OUTLINE)
-    if FRINGE_ON:
-        # Where the outline steps diagonally, a light pixel in the corner of
-        # the step softens the stair.
-        o = p.opaque
-        n4 = (shift(o, 1, 0).astype(int) + shift(o, -1, 0) + shift(o, 0, 1) + shift(o, 0, -1))
-        p.paint(~o & (n4 >= 2), FRINGE)
-    return p
+
+def outer_outline(pen):
+    """A second ring of outline round the whole figure, so that the bird and
+    the leaves stand out from whatever lies behind them; and where that ring
+    steps diagonally, a light pixel in the corner of the step to soften the
+    stair."""
+    p, t = pen.p, pen.t
+    leafy = grow(p.opaque & (p.rgb == LEAF_DARK).all(axis=-1), t)
+    ring = grow(p.opaque, t) & ~p.opaque
+    p.paint(ring & leafy, LEAF_DARK)
+    p.paint(ring & ~leafy, OUTLINE)
+    o = p.opaque
+    sides = shift(o, 1, 0).astype(int) + shift(o, -1, 0) + shift(o, 0, 1) + shift(o, 0, -1)
+    p.paint(~o & (sides >= 2), FRINGE)
+
+
+def frame(scale, index):
+    """One frame, back to front."""
+    pen = Pen(scale)
+    floating_leaves(pen, index)
+    ground_leaf(pen)
+    feet(pen)
+    wings(pen)
+    tuft(pen)
+    body(pen)
+    eyes(pen, index)
+    beak(pen)
+    nut(pen)
+    outer_outline(pen)
+    return pen.p
 
 
 def frames(scale):
