@@ -3,6 +3,7 @@
 #include "windows_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,4 +235,19 @@ void WindowsTest::selectionStaysWhenFocusLeaves()
     for (int x = 0; x < box.width() && !highlighted; ++x)
         highlighted = QColor(box.pixel(x, box.height() / 2)) == highlight;
     QVERIFY2(highlighted, "the selection is not shown once the box has lost the focus");
+}
+
+void WindowsTest::longPasteIsKeptWhole()
+{
+    // The box has no length limit of its own (a QLineEdit stops at 32767).
+    const QString question = QString(40000, QLatin1Char('a')) + QLatin1Char('?');
+    QGuiApplication::clipboard()->setText(question);
+    QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text1()->text().size(), question.size());
+
+    m_draws = {4};
+    QTest::keyClick(text1(), Qt::Key_Return);
+    QCOMPARE(tekst()->text(),
+             QStringLiteral("Gaan we nog veel van dit soort debiele vragen stellen?"));
+    QCOMPARE(text1()->text(), QString());
 }

@@ -45,6 +45,8 @@ void WindowsTest::statusShowsStartValues()
         QVERIFY(status.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(status.windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // Placed where the system puts a new window, not centred over the main one.
+        QVERIFY(status.frameGeometry().center() != m_form->frameGeometry().center());
         QCOMPARE(shownValues(status), (QStringList{"50", "50", "100"}));
         auto *ok = status.findChild<QPushButton *>(QStringLiteral("Command1"));
         QVERIFY(ok);

@@ -62,6 +62,7 @@ class WindowsTest : public QObject {
     void clickSelectsWholeText_data();
     void clickSelectsWholeText();
     void selectionStaysWhenFocusLeaves();
+    void longPasteIsKeptWhole();
 
     // The status window (test_status_window.cpp)
     void statusShowsStartValues();
