@@ -36,6 +36,13 @@ done
 export DISPLAY=":$(head -n 1 "$shots/display")"
 export QT_QPA_PLATFORM=xcb
 
+# Under the sanitizer run: libxkbcommon-x11 (Qt's xcb plugin) hands strndup a
+# keymap name that is not NUL-terminated, which is valid but trips ASan's
+# strict string checks in a library that is not ours. Relax that one check.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 "$program" 2>"$shots/program.log" &
 app_pid=$!
 
