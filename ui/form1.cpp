@@ -79,7 +79,6 @@ void Form1::createControls()
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setGeometry(twipsRect(120, 2640, 1620, 1755));
     m_image1->setAccessibleName(QStringLiteral("Knuffeloor"));
-    m_image1->setCursor(Qt::PointingHandCursor);
 
     m_label1 = new Label(QStringLiteral("Type een vraag:"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
