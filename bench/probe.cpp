@@ -1,7 +1,8 @@
 // Starts one X11 program and measures it from the outside:
 //  - start-up: from just before fork() to the X server's MapNotify for a
 //    top-level window whose _NET_WM_PID is the child's pid (the probe watches
-//    the root window's substructure, so no polling is involved);
+//    the root window's substructure, so no polling is involved), and the CPU
+//    time all the program's threads had used by then;
 //  - peak and current resident memory (VmHWM, VmRSS) once the window has been
 //    mapped and left to settle;
 //  - idle cost over a span with no input: CPU time (utime+stime from
@@ -300,6 +301,9 @@ int main(int argc, char **argv)
         }
     }
     const double startupMs = std::chrono::duration<double, std::milli>(mapped - launched).count();
+    // The CPU time the program had used by then: less disturbed by other load
+    // on the machine than the elapsed time.
+    const long long startupRunUs = sample(pid).runNs / 1000;
     if (o.focus)
         display.focus(display.window());
 
@@ -310,7 +314,8 @@ int main(int argc, char **argv)
     const long hwm = statusField(status, "VmHWM");
     const long rss = statusField(status, "VmRSS");
 
-    std::printf("startup_ms=%.3f hwm_kb=%ld rss_kb=%ld", startupMs, hwm, rss);
+    std::printf("startup_ms=%.3f startup_run_us=%lld hwm_kb=%ld rss_kb=%ld", startupMs,
+                startupRunUs, hwm, rss);
 
     if (o.idleSeconds > 0) {
         const Sample before = sample(pid);
