@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace knuffeloor {
 
@@ -11,6 +12,18 @@ PictureButton::PictureButton(const QString &caption, const QIcon &picture, QWidg
 {
     setIcon(picture);
     setIconSize(pictureSize);
+
+    // The care pictures are painted on silver, the classic grey button face,
+    // so the button keeps that face whatever the style's own would be.
+    QPalette face = palette();
+    face.setColor(QPalette::Button, faceColour);
+    face.setColor(QPalette::Light, Qt::white);
+    face.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    face.setColor(QPalette::Dark, QColor(128, 128, 128));
+    face.setColor(QPalette::Shadow, Qt::black);
+    face.setColor(QPalette::ButtonText, Qt::black);
+    face.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    setPalette(face);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -18,7 +31,17 @@ void PictureButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // A raised classic bevel, sunk while pressed; the default button wears
+    // an extra black frame.
+    QRect bevel = rect();
+    if (isDefault()) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(bevel.adjusted(0, 0, -1, -1));
+        bevel.adjust(1, 1, -1, -1);
+    }
+    const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    qDrawWinButton(&painter, bevel, palette(), sunken, &palette().brush(QPalette::Button));
 
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 namespace knuffeloor {
@@ -12,6 +13,7 @@ class PictureButton : public QPushButton {
 
   public:
     static constexpr QSize pictureSize{32, 32};
+    static constexpr QColor faceColour{192, 192, 192};
 
     PictureButton(const QString &caption, const QIcon &picture, QWidget *parent = nullptr);
 
