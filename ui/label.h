@@ -17,6 +17,16 @@ class Label : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+
+  private:
+    // Where the text leaves ink, laid out again only when the text, the
+    // label's size or its font has changed.
+    QRect letteringBounds();
+
+    QString m_boundsText;
+    QRect m_boundsArea;
+    QFont m_boundsFont;
+    QRect m_bounds;
 };
 
 } // namespace knuffeloor

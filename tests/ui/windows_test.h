@@ -81,6 +81,10 @@ class WindowsTest : public QObject {
     void stacking_data();
     void stacking();
 
+    // Drawing part of the window again (test_repaint.cpp)
+    void partialRepaintKeepsLettering_data();
+    void partialRepaintKeepsLettering();
+
   protected:
     // Builds a fresh main window with Timer1 at `interval` and waits until it is active.
     void build(std::chrono::milliseconds interval = std::chrono::milliseconds(20000));
