@@ -51,8 +51,9 @@ void HardeningTest::hugePaste()
     QElapsedTimer clock;
     clock.start();
     paste(text1(), text);
-    QCoreApplication::processEvents(); // and draw it
     const qint64 pasteMs = clock.restart();
+    QCoreApplication::processEvents(); // draws the box
+    const qint64 drawMs = clock.restart();
     QCOMPARE(text1()->text().size(), size);
     QVERIFY(text1()->text() == text);
     QVERIFY(button("Command1")->isEnabled());
@@ -61,8 +62,9 @@ void HardeningTest::hugePaste()
     QTest::keyClick(text1(), Qt::Key_Return);
     QCoreApplication::processEvents();
     const qint64 askMs = clock.elapsed();
-    qInfo("4 MiB in the question box: paste and draw %lld ms, ask and empty the box %lld ms",
-          pasteMs, askMs);
+    // A measurement, not a check: the figure goes into docs/hardening.md.
+    qInfo("4 MiB in the question box: paste %lld ms, draw %lld ms, ask and empty the box %lld ms",
+          pasteMs, drawMs, askMs);
 
     QCOMPARE(m_drawn.size(), std::size_t(draw >= 0 ? 1 : 0));
     if (draw >= 0)
