@@ -23,7 +23,8 @@ class ArtEngine final : public QIconEngine {
     struct Variant {
         QString path;
         QSize size;
-        QIcon decoded; // null until first drawn
+        QPixmap pixmap; // null until first drawn
+        QIcon icon;     // of pixmap, for scaled and greyed copies
     };
 
     explicit ArtEngine(QList<Variant> variants)
@@ -49,14 +50,21 @@ class ArtEngine final : public QIconEngine {
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         Variant &variant = bestFor(size);
-        if (variant.decoded.isNull()) {
+        if (variant.pixmap.isNull()) {
             // QImageReader reads the first image of a file only, so an animated
             // GIF gives its first frame and the pet stands still.
             QImageReader reader(variant.path);
-            variant.decoded.addPixmap(QPixmap::fromImage(reader.read()));
+            variant.pixmap = QPixmap::fromImage(reader.read());
+            variant.icon = QIcon(variant.pixmap);
         }
-        // At a ratio of 1 the plain icon hands over its own pixmap for this size.
-        return variant.decoded.pixmap(size, 1.0, mode, state);
+        // The picture as it is drawn nearly always: handed over as it is. A
+        // plain QIcon would also file it in the process-wide QPixmapCache, under
+        // a new key for every new pixmap, and the status window, built afresh
+        // at each opening, would fill that cache with copies of its pictures.
+        if (mode == QIcon::Normal && variant.pixmap.size() == size)
+            return variant.pixmap;
+        // At a ratio of 1 the plain icon hands over its own copy for this size.
+        return variant.icon.pixmap(size, 1.0, mode, state);
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
@@ -105,7 +113,7 @@ QIcon loadArt(const QString &name, const QString &suffix)
         // Only the header is read here.
         const QSize size = QImageReader(path).size();
         if (size.isValid())
-            variants.append({path, size, QIcon()});
+            variants.append({path, size, QPixmap(), QIcon()});
     }
     return variants.isEmpty() ? QIcon() : QIcon(new ArtEngine(std::move(variants)));
 }
