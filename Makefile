@@ -5,12 +5,14 @@
 # make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
 # make bench: measure start-up, memory and idle cost against a bare Qt window in a
 #   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
+# make bench-smoke: the same in a few seconds on the test build, to see that it runs;
+#   its report goes to $(BUILD)/bench-smoke.md.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test package sanitize fuzz bench clean
+.PHONY: all deps configure build run test package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -50,6 +52,11 @@ fuzz:
 
 bench:
 	@JOBS=$(JOBS) bench/run
+
+bench-smoke:
+	@JOBS=$(JOBS) BENCH_BUILD=$(BUILD) BENCH_BUILD_TYPE=$(BUILD_TYPE) \
+	    BENCH_REPORT=$(BUILD)/bench-smoke.md BENCH_RUNS=2 BENCH_IDLE_SECONDS=2 \
+	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 bench/run
 
 clean:
 	rm -rf $(BUILD)
