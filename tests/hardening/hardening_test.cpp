@@ -29,46 +29,21 @@ void HardeningTest::cleanup()
 
 void HardeningTest::build(std::chrono::milliseconds interval)
 {
-    m_form.reset();
-    knuffeloor::Form1Options options;
-    options.picker = [this](std::int16_t n) -> std::int16_t {
-        std::int16_t r = 0;
-        if (!m_script.empty()) {
-            r = m_script.front();
-            m_script.pop_front();
-        } else if (m_randomDraws && n > 0) {
-            r = static_cast<std::int16_t>(m_drawRng.below(n));
-        } else {
-            ++m_unexpectedDraws;
-        }
-        m_drawn.push_back({n, r});
-        return r;
-    };
-    options.tickInterval = interval;
-    options.homePageOpener = [this](QWidget *owner) { m_homePageRequests.emplace_back(owner); };
-    m_form = std::make_unique<knuffeloor::Form1>(std::move(options));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-QLabel *HardeningTest::tekst() const
-{
-    return control<QLabel>("tekst");
-}
-
-QLineEdit *HardeningTest::text1() const
-{
-    return control<QLineEdit>("Text1");
-}
-
-QPushButton *HardeningTest::button(const char *name) const
-{
-    return control<QPushButton>(name);
-}
-
-QTimer *HardeningTest::timer1() const
-{
-    return control<QTimer>("Timer1");
+    buildForm(
+        [this](std::int16_t n) -> std::int16_t {
+            std::int16_t r = 0;
+            if (!m_script.empty()) {
+                r = m_script.front();
+                m_script.pop_front();
+            } else if (m_randomDraws && n > 0) {
+                r = static_cast<std::int16_t>(m_drawRng.below(n));
+            } else {
+                ++m_unexpectedDraws;
+            }
+            m_drawn.push_back({n, r});
+            return r;
+        },
+        interval);
 }
 
 HardeningTest::Vitals HardeningTest::vitals() const

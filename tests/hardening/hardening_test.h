@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pet.h"
-#include "ui/form1.h"
+#include "tests/common/form_under_test.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,7 +42,7 @@ struct Rng {
 // The real main window under abuse: long random play, days of ticks and
 // hostile input in the question box. Every test builds a fresh window whose
 // pet draws either from a script or from a seeded generator.
-class HardeningTest : public QObject {
+class HardeningTest : public QObject, protected FormUnderTest {
     Q_OBJECT
 
   public:
@@ -88,23 +88,10 @@ class HardeningTest : public QObject {
     // Builds and shows a fresh main window with Timer1 at `interval`.
     void build(std::chrono::milliseconds interval);
 
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        auto *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    QLabel *tekst() const;
-    QLineEdit *text1() const;
-    QPushButton *button(const char *name) const;
-    QTimer *timer1() const;
     Vitals vitals() const;
 
     // Puts `text` on the clipboard and pastes it with Ctrl+V into the focused box.
     static void paste(QWidget *box, const QString &text);
-
-    std::unique_ptr<knuffeloor::Form1> m_form;
 
     // Draws: scripted ones are used first; once the script is empty, the
     // seeded generator answers if there is one, otherwise the draw is a fault.
@@ -113,6 +100,4 @@ class HardeningTest : public QObject {
     Rng m_drawRng{0};
     std::vector<Draw> m_drawn;
     int m_unexpectedDraws = 0;
-
-    std::vector<QPointer<QWidget>> m_homePageRequests;
 };

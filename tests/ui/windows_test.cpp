@@ -28,38 +28,18 @@ void WindowsTest::cleanup()
 
 void WindowsTest::build(std::chrono::milliseconds interval)
 {
-    m_form.reset();
-    knuffeloor::Form1Options options;
-    options.picker = [this](std::int16_t n) -> std::int16_t {
-        m_drawsAsked.push_back(n);
-        if (m_draws.empty()) {
-            QTest::qFail("the pet drew a reply the test did not script", __FILE__, __LINE__);
-            return 0;
-        }
-        const std::int16_t draw = m_draws.front();
-        m_draws.pop_front();
-        return draw;
-    };
-    options.tickInterval = interval;
-    options.homePageOpener = [this](QWidget *owner) { m_homePageRequests.emplace_back(owner); };
-    m_form = std::make_unique<knuffeloor::Form1>(std::move(options));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-QLabel *WindowsTest::tekst() const
-{
-    return control<QLabel>("tekst");
-}
-
-QLineEdit *WindowsTest::text1() const
-{
-    return control<QLineEdit>("Text1");
-}
-
-QPushButton *WindowsTest::button(const char *name) const
-{
-    return control<QPushButton>(name);
+    buildForm(
+        [this](std::int16_t n) -> std::int16_t {
+            m_drawsAsked.push_back(n);
+            if (m_draws.empty()) {
+                QTest::qFail("the pet drew a reply the test did not script", __FILE__, __LINE__);
+                return 0;
+            }
+            const std::int16_t draw = m_draws.front();
+            m_draws.pop_front();
+            return draw;
+        },
+        interval);
 }
 
 bool WindowsTest::withStatusOpen(const std::function<void(QDialog &status)> &drive)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form1.h"
+#include "tests/common/form_under_test.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +20,7 @@ class QPushButton;
 
 // One fixture for the windows: every test gets a fresh main window, shown and
 // active, whose pet draws from a script and whose home-page requests are counted.
-class WindowsTest : public QObject {
+class WindowsTest : public QObject, protected FormUnderTest {
     Q_OBJECT
 
   private slots:
@@ -89,16 +89,6 @@ class WindowsTest : public QObject {
     // Builds a fresh main window with Timer1 at `interval` and waits until it is active.
     void build(std::chrono::milliseconds interval = std::chrono::milliseconds(20000));
 
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        auto *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    QLabel *tekst() const;
-    QLineEdit *text1() const;
-    QPushButton *button(const char *name) const;
 
     // Clicks "&Status" and runs `drive` on the status window once it is open
     // and active.
@@ -108,8 +98,6 @@ class WindowsTest : public QObject {
 
     const knuffeloor::Pet &pet() const { return m_form->pet(); }
 
-    std::unique_ptr<knuffeloor::Form1> m_form;
     std::deque<std::int16_t> m_draws;                  // what the pet's next draws give
     QList<int> m_drawsAsked;                           // n of every draw made
-    std::vector<QPointer<QWidget>> m_homePageRequests; // owner of each request
 };
