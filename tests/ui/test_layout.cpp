@@ -5,6 +5,7 @@
 #include "ui/form2.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFrame>
 
 namespace {
@@ -45,7 +46,10 @@ void checkControl(QWidget *widget)
     if (family.isEmpty())
         return;
     const QFont font = widget->font();
-    QCOMPARE(font.families().value(0), family);
+    // Where "Comic Sans MS" is not installed, the windows ask for Comic Neue.
+    const bool comicNeue = family == QLatin1String("Comic Sans MS") &&
+                           !QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    QCOMPARE(font.families().value(0), comicNeue ? QStringLiteral("Comic Neue") : family);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.weight(), QFont::Bold);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
