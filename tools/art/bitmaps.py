@@ -1,7 +1,7 @@
 """The four care pictures: opaque bitmaps on the silver of a classic button
 face, designed on a 32-unit square and drawn at 32 and 64 pixels."""
 
-from .raster import Picture, Raster, border, ellipse_pts, path, shift
+from .raster import Picture, Raster, border, ellipse_pts, line, path, shift, weight
 
 SILVER = (192, 192, 192)
 BLACK = (0, 0, 0)
@@ -17,16 +17,6 @@ CRUST = (102, 51, 0)
 LETTUCE = [(0, 136, 0), (0, 153, 0), (153, 255, 0)]
 TOMATO = (204, 0, 0)
 CHEESE = [(255, 204, 0), (255, 153, 0), (204, 102, 0)]
-
-
-def weight(n):
-    return max(1, n // 32)
-
-
-def line(r, pts, width_px):
-    if width_px <= 1:
-        return r.thin_line(pts)
-    return r.mask(strokes=[(pts, width_px * r.px)])
 
 
 # --- "Wassen": a yellow smiley ball ---------------------------------------

@@ -9,22 +9,11 @@ subject. Outlines are one pixel wide up to 32 pixels and grow with the size.
 import math
 
 from .formats import VGA
-from .raster import (Picture, Raster, border, dilate8, ellipse_pts, path, shift)
+from .raster import (Picture, Raster, border, dilate8, ellipse_pts, line, path, shift,
+                     weight)
 
 (BLACK, DARK_RED, DARK_GREEN, OLIVE, NAVY, PURPLE, TEAL, GREY,
  SILVER, RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE) = VGA
-
-
-def weight(n):
-    """Outline thickness in pixels for an n-pixel picture."""
-    return max(1, n // 32)
-
-
-def line(r, pts, width_px):
-    """A line of the given width in pixels: a clean one-pixel path when thin."""
-    if width_px <= 1:
-        return r.thin_line(pts)
-    return r.mask(strokes=[(pts, width_px * r.px)])
 
 
 def box(r, x0, y0, x1, y1):

@@ -184,6 +184,18 @@ class Raster:
 
 # --- mask operations -------------------------------------------------------
 
+def weight(n):
+    """Outline thickness in pixels for an n-pixel picture."""
+    return max(1, n // 32)
+
+
+def line(r, pts, width_px):
+    """A line of the given width in pixels: a clean one-pixel path when thin."""
+    if width_px <= 1:
+        return r.thin_line(pts)
+    return r.mask(strokes=[(pts, width_px * r.px)])
+
+
 def shift(m, dx, dy, fill=False):
     out = np.full_like(m, fill)
     h, w = m.shape
