@@ -9,6 +9,7 @@
 #include "picture_button.h"
 #include "text_box.h"
 #include "twips.h"
+#include "window_look.h"
 
 #include <QTimer>
 
@@ -16,7 +17,6 @@ namespace knuffeloor {
 
 namespace {
 
-const QColor background(255, 255, 192);
 const QColor red(255, 0, 0);
 
 QString fromUtf8(std::string_view text)
@@ -47,20 +47,12 @@ PictureButton *pictureButton(const char *name, const QString &caption, const QSt
 } // namespace
 
 Form1::Form1(Form1Options options, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | fixedWindowFlags)
     , m_pet(std::move(options.picker))
     , m_homePageOpener(std::move(options.homePageOpener))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Knuffeloor - door het Knuffeloor-team"));
-    setWindowIcon(loadArt(QStringLiteral("knuffeloor")));
-    setFixedSize(twipsSize(4680, 4455));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    dressWindow(this, "Form1", QStringLiteral("Knuffeloor - door het Knuffeloor-team"),
+                twipsSize(4680, 4455));
 
     createControls();
     setTabOrder();
@@ -94,9 +86,7 @@ void Form1::createControls()
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(twipsRect(1920, 2640, 2175, 495));
     m_label1->setFont(comicFont(12));
-    QPalette redText = m_label1->palette();
-    redText.setColor(QPalette::WindowText, red);
-    m_label1->setPalette(redText);
+    setTextColour(m_label1, red);
 
     m_tekst = new Label(fromUtf8(lines::begroeting), this);
     m_tekst->setObjectName(QStringLiteral("tekst"));

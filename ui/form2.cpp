@@ -6,6 +6,7 @@
 #include "label.h"
 #include "picture_button.h"
 #include "twips.h"
+#include "window_look.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,7 +15,6 @@ namespace knuffeloor {
 
 namespace {
 
-const QColor background(255, 255, 192);
 const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 
@@ -28,28 +28,12 @@ Label *label(const char *name, const QString &text, QRect geometry, const QFont 
     return label;
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 Form2::Form2(const Pet &pet, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | fixedWindowFlags)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Status..."));
-    setWindowIcon(loadArt(QStringLiteral("knuffeloor")));
-    setFixedSize(twipsSize(4200, 3015));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    dressWindow(this, "Form2", QStringLiteral("Status..."), twipsSize(4200, 3015));
 
     createControls();
     connectEvents();
