@@ -23,7 +23,12 @@ std::int16_t draw(const Pet::Picker &pick, const std::array<std::string_view, N>
 } // namespace
 
 Pet::Pet(Picker pick)
-    : Pet(startVrolijk, startHonger, startSchoon, std::move(pick))
+    : Pet(start, std::move(pick))
+{
+}
+
+Pet::Pet(Vitals vitals, Picker pick)
+    : Pet(vitals.vrolijk, vitals.honger, vitals.schoon, std::move(pick))
 {
 }
 
@@ -89,7 +94,7 @@ Reaction Pet::aaien()
         return say(lines::aaienGuard);
     const auto r = draw(m_pick, lines::aaien);
     const auto reaction = say(lines::aaien.at(r));
-    if (r == 2) // "Zal ik jou eens aaien?" ends the stroke before it lands
+    if (r == aaienZonderAai)
         return reaction;
     m_vrolijk = clampVital(addVital(m_vrolijk, 10));
     return reaction;

@@ -3,6 +3,7 @@
 #include "reaction.h"
 #include "reply.h"
 #include "vital.h"
+#include "vitals.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,13 +21,20 @@ public:
     static constexpr Vital startVrolijk = 50;
     static constexpr Vital startHonger = 50;
     static constexpr Vital startSchoon = 100;
+    static constexpr Vitals start{startVrolijk, startHonger, startSchoon};
+
+    // The index of the stroke reply that ends before the stroke lands:
+    // "Zal ik jou eens aaien?" changes nothing.
+    static constexpr std::int16_t aaienZonderAai = 2;
 
     explicit Pet(Picker pick = pickReply);
+    explicit Pet(Vitals vitals, Picker pick = pickReply);
     Pet(Vital vrolijk, Vital honger, Vital schoon, Picker pick = pickReply);
 
     Vital vrolijk() const { return m_vrolijk; }
     Vital honger() const { return m_honger; }
     Vital schoon() const { return m_schoon; }
+    Vitals vitals() const { return {m_vrolijk, m_honger, m_schoon}; }
 
     // Twenty seconds pass: every vital drops by 5, with no floor.
     Reaction tik();

@@ -4,9 +4,6 @@
 
 namespace knuffeloor {
 
-namespace {
-
-// splitmix64: a fast generator whose every state, zero included, is good.
 std::uint64_t splitmix64(std::uint64_t &state)
 {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
@@ -14,8 +11,6 @@ std::uint64_t splitmix64(std::uint64_t &state)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-
-} // namespace
 
 RandomSource::RandomSource(float seed)
 {

@@ -4,6 +4,11 @@
 
 namespace knuffeloor {
 
+// splitmix64: advances `state` and returns the next number of its sequence.
+// Every state, zero included, is good, and the sequence is the same with
+// every compiler and library.
+std::uint64_t splitmix64(std::uint64_t &state);
+
 // A small uniform generator that can be reseeded at any moment from a float.
 // The same seed always gives the same sequence.
 class RandomSource {
