@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "form2.h"
 #include "label.h"
+#include "pet_text.h"
 #include "picture.h"
 #include "picture_button.h"
 #include "text_box.h"
@@ -18,21 +19,6 @@ namespace knuffeloor {
 namespace {
 
 const QColor red(255, 0, 0);
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The question box's text in UTF-8 for the pet. A lone surrogate (pasted half
-// of a pair) is no character and becomes U+FFFD; Qt's own conversion would
-// write it as "?" and so make a question of a text that ends in one.
-std::string toUtf8(const QString &text)
-{
-    const QList<uint> ucs4 = text.toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(ucs4.constData()), ucs4.size())
-        .toStdString();
-}
 
 PictureButton *pictureButton(const char *name, const QString &caption, const QString &picture,
                              QRect geometry, QWidget *parent)
@@ -159,7 +145,7 @@ void Form1::apply(const Reaction &reaction)
 
 void Form1::ask()
 {
-    apply(m_pet.vraag(toUtf8(m_text1->text())));
+    apply(m_pet.vraag(questionText(m_text1->text())));
 }
 
 void Form1::updateVraag()
