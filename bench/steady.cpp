@@ -7,14 +7,17 @@
 // at the end as key=value pairs.
 //
 // Usage: knuffeloor_steady [OPENINGS [OPERATIONS]]   (1000 and 100000)
+#include "tests/support/form1_controls.h"
+#include "tests/support/form2_controls.h"
+#include "tests/support/status_window.h"
 #include "ui/form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,17 +43,6 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-template <typename T> T *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<T *>(QLatin1String(name));
-    if (!found) {
-        std::fprintf(stderr, "knuffeloor_steady: no control %s in %s\n", name,
-                     qPrintable(window->objectName()));
-        std::exit(2);
-    }
-    return found;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,28 +64,19 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QWidget *careButtons[] = {
-        control<QAbstractButton>(&form, "Command2"), control<QAbstractButton>(&form, "Command3"),
-        control<QAbstractButton>(&form, "Command4"), control<QAbstractButton>(&form, "Command5")};
-    auto *status = control<QAbstractButton>(&form, "Command6");
-    auto *pet = control<QWidget>(&form, "Image1");
-    auto *question = control<QLineEdit>(&form, "Text1");
-    auto *speech = control<QWidget>(&form, "tekst");
+    const knuffeloor::test::Form1Controls ui(&form);
+    QWidget *careButtons[] = {ui.eten(), ui.straf(), ui.aaien(), ui.wassen()};
+    QWidget *pet = ui.image1();
+    QLineEdit *question = ui.text1();
+    QWidget *speech = ui.tekst();
 
     int statusShown = 0;
-    auto closeStatus = [&statusShown] {
-        // Runs inside the status window's modal loop.
-        QWidget *dialog = QApplication::activeModalWidget();
-        for (int i = 0; !dialog && i < 100; ++i) {
-            QTest::qWait(10);
-            dialog = QApplication::activeModalWidget();
-        }
-        if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
-            std::fprintf(stderr, "knuffeloor_steady: the status window did not appear\n");
-            std::exit(2);
-        }
+    // Runs inside the status window's modal loop.
+    const auto closeStatus = [&statusShown](QDialog &status) {
+        if (!QTest::qWaitForWindowExposed(&status))
+            return;
         ++statusShown;
-        QTest::mouseClick(control<QAbstractButton>(dialog, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(knuffeloor::test::Form2Controls(&status).ok(), Qt::LeftButton);
     };
 
     long done = 0;
@@ -123,8 +106,10 @@ int main(int argc, char *argv[])
     long firstKb = -1;
     const int firstRounds = openings < 100 ? openings : 100;
     for (int round = 1; round <= openings; ++round) {
-        QTimer::singleShot(0, &form, closeStatus);
-        QTest::mouseClick(status, Qt::LeftButton);
+        if (!knuffeloor::test::withStatusOpen(ui.status(), closeStatus)) {
+            std::fprintf(stderr, "knuffeloor_steady: the status window did not appear\n");
+            return 2;
+        }
         settle();
         const long target = operations * round / openings;
         while (done < target)

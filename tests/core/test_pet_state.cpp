@@ -1,6 +1,7 @@
 #include "core/lines.h"
 #include "core/pet.h"
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
+#include "tests/support/show_vitals.h"
 
 #include <gtest/gtest.h>
 
@@ -8,31 +9,13 @@
 #include <string>
 
 using namespace knuffeloor;
-
-namespace {
-
-struct Vitals {
-    Vital vrolijk, honger, schoon;
-    bool operator==(const Vitals &) const = default;
-};
-
-Vitals vitalsOf(const Pet &pet)
-{
-    return {pet.vrolijk(), pet.honger(), pet.schoon()};
-}
-
-void PrintTo(const Vitals &v, std::ostream *os)
-{
-    *os << "{" << v.vrolijk << ", " << v.honger << ", " << v.schoon << "}";
-}
-
-} // namespace
+using namespace knuffeloor::test;
 
 TEST(PetState, NewPetStartsAt50_50_100AndDrawsNothing)
 {
     ScriptedDraws draws;
     Pet pet(draws.picker());
-    EXPECT_EQ(vitalsOf(pet), (Vitals{50, 50, 100}));
+    EXPECT_EQ(pet.vitals(), (Vitals{50, 50, 100}));
     EXPECT_TRUE(draws.asked().empty());
 }
 
@@ -54,9 +37,9 @@ TEST_P(OneTick, LowersEveryVitalByFiveAndTheLastWarningWins)
 {
     const auto &c = GetParam();
     ScriptedDraws draws;
-    Pet pet(c.before.vrolijk, c.before.honger, c.before.schoon, draws.picker());
+    Pet pet(c.before, draws.picker());
     const auto reaction = pet.tik();
-    EXPECT_EQ(vitalsOf(pet), c.after);
+    EXPECT_EQ(pet.vitals(), c.after);
     EXPECT_EQ(reaction.speech, c.speech ? std::optional<std::string>(*c.speech) : std::nullopt);
     EXPECT_FALSE(reaction.clearQuestion);
     EXPECT_TRUE(draws.asked().empty()) << "a tick never draws";
@@ -80,32 +63,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PetState, LeftAloneTheWarningsComeAtTheTenthAndTwentiethTick)
 {
-    Pet pet(ScriptedDraws().picker());
+    ScriptedDraws draws;
+    Pet pet(draws.picker());
     for (int tick = 1; tick <= 9; ++tick)
         EXPECT_FALSE(pet.tik().speech.has_value()) << "tick " << tick;
-    EXPECT_EQ(vitalsOf(pet), (Vitals{5, 5, 55}));
+    EXPECT_EQ(pet.vitals(), (Vitals{5, 5, 55}));
 
     EXPECT_EQ(pet.tik().speech, std::string(lines::tikHonger));
-    EXPECT_EQ(vitalsOf(pet), (Vitals{0, 0, 50}));
+    EXPECT_EQ(pet.vitals(), (Vitals{0, 0, 50}));
 
     for (int tick = 11; tick <= 19; ++tick)
         EXPECT_EQ(pet.tik().speech, std::string(lines::tikHonger)) << "tick " << tick;
     EXPECT_EQ(pet.tik().speech, std::string(lines::tikSchoon));
-    EXPECT_EQ(vitalsOf(pet), (Vitals{-50, -50, 0}));
+    EXPECT_EQ(pet.vitals(), (Vitals{-50, -50, 0}));
 }
 
 TEST(PetState, DaysOfNeglectStopAtTheLowestValueAndNeverWrap)
 {
-    Pet pet(ScriptedDraws().picker());
+    ScriptedDraws draws;
+    Pet pet(draws.picker());
     // 6564 ticks would take vrolijk and honger to -32770 without saturation.
     for (int tick = 1; tick <= 7000; ++tick) {
         pet.tik();
         ASSERT_LE(pet.vrolijk(), 50) << "wrapped at tick " << tick;
         ASSERT_LE(pet.schoon(), 100) << "wrapped at tick " << tick;
     }
-    EXPECT_EQ(vitalsOf(pet), (Vitals{-32768, -32768, -32768}));
+    EXPECT_EQ(pet.vitals(), (Vitals{-32768, -32768, -32768}));
     EXPECT_EQ(pet.tik().speech, std::string(lines::tikSchoon));
-    EXPECT_EQ(vitalsOf(pet), (Vitals{-32768, -32768, -32768}));
+    EXPECT_EQ(pet.vitals(), (Vitals{-32768, -32768, -32768}));
 }
 
 TEST(PetState, ClampVitalKeepsZeroToHundred)

@@ -1,6 +1,6 @@
 #include "core/lines.h"
 #include "core/pet.h"
-#include "scripted_draws.h"
+#include "tests/support/scripted_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace knuffeloor;
+using namespace knuffeloor::test;
 
 namespace {
 
@@ -67,42 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     AQuestion, Question,
     testing::Values(
-        QuestionCase{"MarkAlone", "?", 50, 7, "Ahum?", true, 65},
+        QuestionCase{"MarkAlone", "?", 50, 7, lines::vraag[7], true, 65},
         QuestionCase{"AfterAccents", "Hé, ben jij één?", 50, 0,
-                     "Denk je nou echt dat ik, als knuffeloor, mij met dit soort dingen bezig houdt?",
+                     lines::vraag[0],
                      true, 65},
-        QuestionCase{"Saturated", "Ben je blij?", 100, {}, "Je lult me de oren van m'n lijf man!",
+        QuestionCase{"Saturated", "Ben je blij?", 100, {}, lines::vraagVerzadigd,
                      false, 100},
-        QuestionCase{"Refusal", "Ben je blij?", 50, 10, "Ik wens niet meer met je te praten!",
+        QuestionCase{"Refusal", "Ben je blij?", 50, 10, lines::vraag[10],
                      false, 50},
         QuestionCase{"AnswerClampsAt100", "Ben je blij?", 90, 9,
-                     "Weet je zelf wel de betekenis van de vraag die je net stelde?", true, 100},
+                     lines::vraag[9], true, 100},
         QuestionCase{"AnswerLiftsNegative", "Ben je blij?", -30, 4,
-                     "Gaan we nog veel van dit soort debiele vragen stellen?", true, 0},
-        QuestionCase{"AnswerFromLowest", "??", -32768, 8, "Ik zeg maar zo: ik zeg niks!", true, 0}),
+                     lines::vraag[4], true, 0},
+        QuestionCase{"AnswerFromLowest", "??", -32768, 8, lines::vraag[8], true, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Questions, EveryAnswerIndexGivesItsOwnLine)
 {
-    const std::string_view expected[] = {
-        "Denk je nou echt dat ik, als knuffeloor, mij met dit soort dingen bezig houdt?",
-        "Je denkt toch niet dat ik daar een antwoord op geef?",
-        "Dat ligt er maar net aan hoe je het bekijkt. Kan je de vraag misschien wat duidelijker "
-        "stellen?",
-        "Dit soort vragen liggen beneden mijn niveau.",
-        "Gaan we nog veel van dit soort debiele vragen stellen?",
-        "Op deze vraag kan ik wel een enigszins positief antwoord geven.",
-        "Voordat je dit soort vragen stelt, is het misschien handig als je ze eerst aan jezelf "
-        "stelt.",
-        "Ahum?",
-        "Ik zeg maar zo: ik zeg niks!",
-        "Weet je zelf wel de betekenis van de vraag die je net stelde?",
-    };
     for (std::int16_t a = 0; a < 10; ++a) {
         ScriptedDraws draws{a};
         Pet pet(0, 50, 100, draws.picker());
         const auto reaction = pet.vraag("Waarom?");
-        EXPECT_EQ(reaction.speech, std::string(expected[a])) << "answer " << a;
+        EXPECT_EQ(reaction.speech, std::string(lines::vraag[a])) << "answer " << a;
         EXPECT_TRUE(reaction.clearQuestion);
         EXPECT_EQ(pet.vrolijk(), 15);
     }
@@ -117,7 +104,6 @@ TEST(Questions, ASaturatedPetKeepsSnubbingUntilATickLowersIt)
     EXPECT_TRUE(draws.asked().empty());
     pet.tik();
     draws.push(3);
-    EXPECT_EQ(pet.vraag("Nog een vraag?").speech,
-              std::string("Dit soort vragen liggen beneden mijn niveau."));
+    EXPECT_EQ(pet.vraag("Nog een vraag?").speech, std::string(lines::vraag[3]));
     EXPECT_EQ(pet.vrolijk(), 100);
 }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <set>
+#include <thread>
 #include <vector>
 
 using namespace knuffeloor;
@@ -58,11 +62,19 @@ TEST_F(ReplyChoice, GeneratorStaysBelowOneAndRepeatsForTheSameSeed)
 
 TEST_F(ReplyChoice, EveryDrawReseedsFromTheClock)
 {
-    setReplyClock([] { return 45296.25f; }); // 12:34:56.25
-    const auto expected = replyIndex(RandomSource(45296.25f).next(), 11);
-    // With the clock standing still, every draw starts from the same seed.
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(pickReply(11), expected);
+    float now = 0.0f;
+    setReplyClock([&now] { return now; });
+    std::set<std::int16_t> picked;
+    for (float t : {45296.25f, 0.5f, 3600.0f, 86399.75f, 12.0f, 777.0f, 61.125f}) {
+        now = t;
+        const auto expected = replyIndex(RandomSource(t).next(), 11);
+        picked.insert(expected);
+        // With the clock standing still, every draw starts from the same seed.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pickReply(11), expected) << "clock at " << t;
+    }
+    // A draw that ignored the clock would give one index for all of them.
+    EXPECT_GE(picked.size(), 3u) << "these times of day must pick different replies";
 }
 
 TEST_F(ReplyChoice, DrawsCoverEveryIndexEvenlyAndNeverLeaveTheRange)
@@ -99,7 +111,26 @@ TEST_F(ReplyChoice, AGuardThatAnswersLeavesTheGeneratorUntouched)
 
 TEST_F(ReplyChoice, TheRealClockReadsSecondsSinceMidnight)
 {
-    const float t = secondsSinceMidnight();
-    EXPECT_GE(t, 0.0f);
-    EXPECT_LT(t, 86401.0f);
+    // The local time of day in whole seconds, read the plain C way.
+    const auto wholeSeconds = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    };
+    int before = wholeSeconds();
+    if (before > 86400 - 5) { // too close to midnight to compare; wait for the new day
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        before = wholeSeconds();
+    }
+    const float first = secondsSinceMidnight();
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const float second = secondsSinceMidnight();
+    const int after = wholeSeconds();
+
+    EXPECT_GE(first, static_cast<float>(before));
+    EXPECT_LT(second, static_cast<float>(after + 1));
+    // It runs with the time, and in fractions of a second.
+    EXPECT_GE(second - first, 0.1f);
+    EXPECT_LT(second - first, 1.0f);
 }

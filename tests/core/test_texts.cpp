@@ -1,6 +1,9 @@
 // The pet's lines are shown exactly as written, down to repeated letters and
-// accents. These checks count what is easy to get wrong by one.
+// accents: one table pins every text, and further checks count what is easy
+// to get wrong by one. Every other test names the lines through lines::.
 #include "core/lines.h"
+#include "core/pet.h"
+#include "tests/support/every_line.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,63 @@ std::size_t count(std::string_view text, std::string_view piece)
 
 } // namespace
 
+TEST(Texts, EveryTextIsExactlyAsWritten)
+{
+    const struct {
+        std::string_view line;
+        std::string_view expected;
+    } golden[] = {
+        {lines::tikVrolijk, "Hé, waar blijf je nou!!! Ik wil met je spelen."},
+        {lines::tikHonger, "Ik ben niet in hongerstaking of zo hoor!"},
+        {lines::tikSchoon, "Ik stink onderhand uit mijn oren."},
+        {lines::etenGuard, "Ik krijg onderhand kotsnijgingen!"},
+        {lines::strafGuard, "Ik ben onderhand al wel dood hoor!"},
+        {lines::aaienGuard, "Je zit me zo vaak te aaien dat mijn veren uitvallen!!!"},
+        {lines::wassenGuard, "Nou heb je me wel genoeg gewassen!"},
+        {lines::vraagGeenVraag, "Behoren vragen niet te eindigen met een vraagteken?"},
+        {lines::vraagVerzadigd, "Je lult me de oren van m'n lijf man!"},
+        {lines::begroeting, "Hoi, ik ben de Knuffeloor!"},
+        {lines::aanraken[0], "Tjilp, tjilp"},
+        {lines::aanraken[1], "Hoi, ik ben de Knuffeloor"},
+        {lines::aanraken[2], "Twiet Twiet"},
+        {lines::aanraken[3], "Twiedel, twiedel"},
+        {lines::aanraken[4], "Hoe durf je me aan te raken???"},
+        {lines::eten[0], "MMMMMMMM, das lekker!"},
+        {lines::eten[1], "Smak, smak, smak...... BUUUUUUUUUUURRP!!!"},
+        {lines::eten[2], "Dat smaakt naar meer!"},
+        {lines::straf[0], "AU!!!! Vind je dat normaal man!!!"},
+        {lines::straf[1], "#^%&Ü]*%^$##$@^$#@#!@$#%$%#^%$*(&()"},
+        {lines::straf[2], "Sorry hoor, ik zal voortaan hééééél lief zijn."},
+        {lines::aaien[0], "Ahhhhhhhhhhhh, dat voelt goed!"},
+        {lines::aaien[1], "Dat kriebelt!!!"},
+        {lines::aaien[2], "Zal ik jou eens aaien?"},
+        {lines::wassen[0], "Das verfrissend!!!"},
+        {lines::wassen[1], "Ik voel me weer helemaal schoon"},
+        {lines::wassen[2], "Vergeet je me niet af te drogen?"},
+        {lines::vraag[0], "Denk je nou echt dat ik, als knuffeloor, mij met dit soort dingen bezig houdt?"},
+        {lines::vraag[1], "Je denkt toch niet dat ik daar een antwoord op geef?"},
+        {lines::vraag[2], "Dat ligt er maar net aan hoe je het bekijkt. Kan je de vraag misschien wat duidelijker stellen?"},
+        {lines::vraag[3], "Dit soort vragen liggen beneden mijn niveau."},
+        {lines::vraag[4], "Gaan we nog veel van dit soort debiele vragen stellen?"},
+        {lines::vraag[5], "Op deze vraag kan ik wel een enigszins positief antwoord geven."},
+        {lines::vraag[6], "Voordat je dit soort vragen stelt, is het misschien handig als je ze eerst aan jezelf stelt."},
+        {lines::vraag[7], "Ahum?"},
+        {lines::vraag[8], "Ik zeg maar zo: ik zeg niks!"},
+        {lines::vraag[9], "Weet je zelf wel de betekenis van de vraag die je net stelde?"},
+        {lines::vraag[10], "Ik wens niet meer met je te praten!"},
+    };
+    for (const auto &g : golden)
+        EXPECT_EQ(g.line, g.expected);
+    // Every line of the pet, and the greeting, stands in the table.
+    EXPECT_EQ(std::size(golden), test::everyLine().size() + 1);
+}
+
+TEST(Texts, TheNamedRepliesAreTheOnesMeant)
+{
+    EXPECT_EQ(lines::aaien.at(Pet::aaienZonderAai), "Zal ik jou eens aaien?");
+    EXPECT_EQ(lines::vraag.at(lines::vraagWeigering), "Ik wens niet meer met je te praten!");
+}
+
 TEST(Texts, TheCurseIsThirtyFiveCharactersWithTheUmlautFifth)
 {
     const std::vector<unsigned char> expected = {
@@ -65,16 +125,8 @@ TEST(Texts, RepeatedLettersAreCountedRight)
 
 TEST(Texts, EveryLineIsPlainWesternText)
 {
-    std::vector<std::string_view> all = {lines::tikVrolijk, lines::tikHonger, lines::tikSchoon,
-                                         lines::etenGuard,  lines::strafGuard, lines::aaienGuard,
-                                         lines::wassenGuard, lines::vraagGeenVraag,
-                                         lines::vraagVerzadigd, lines::begroeting};
-    for (const auto *list : {lines::eten.data(), lines::straf.data(), lines::aaien.data(),
-                             lines::wassen.data()})
-        all.insert(all.end(), list, list + 3);
-    all.insert(all.end(), lines::aanraken.begin(), lines::aanraken.end());
-    all.insert(all.end(), lines::vraag.begin(), lines::vraag.end());
-
+    std::vector<std::string_view> all = test::everyLine();
+    all.push_back(lines::begroeting);
     for (auto line : all) {
         EXPECT_FALSE(line.empty());
         EXPECT_EQ(westernBytes(line).size(), line.size() - count(line, "\xC3")) << line;

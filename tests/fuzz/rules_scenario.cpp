@@ -2,11 +2,16 @@
 
 #include "core/lines.h"
 #include "core/pet.h"
+#include "tests/support/action.h"
+#include "tests/support/every_line.h"
+#include "tests/support/scripted_draws.h"
+#include "tests/support/show_vitals.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +22,11 @@ namespace {
 namespace lines = knuffeloor::lines;
 using knuffeloor::Pet;
 using knuffeloor::Reaction;
+using knuffeloor::Vital;
+using knuffeloor::Vitals;
+using knuffeloor::test::Action;
+using knuffeloor::test::nameOf;
+using Op = Action;
 
 constexpr int lowest = -32768;
 constexpr int highest = 32767;
@@ -53,44 +63,16 @@ class Bytes {
     std::size_t m_at = 0;
 };
 
-enum class Op { Tik, Aanraken, Eten, Straf, Aaien, Wassen, Vraag };
-
-const char *nameOf(Op op)
-{
-    switch (op) {
-    case Op::Tik:
-        return "tik";
-    case Op::Aanraken:
-        return "aanraken";
-    case Op::Eten:
-        return "eten";
-    case Op::Straf:
-        return "straf";
-    case Op::Aaien:
-        return "aaien";
-    case Op::Wassen:
-        return "wassen";
-    case Op::Vraag:
-        return "vraag";
-    }
-    return "?";
-}
-
 // ---- The model: the rules restated in plain int arithmetic. ----
 
-struct Vitals {
-    int vrolijk, honger, schoon;
-    bool operator==(const Vitals &) const = default;
-};
-
 // A change whose result leaves the 16-bit range stops at its bound.
-int limited(int v)
+Vital limited(int v)
 {
-    return std::clamp(v, lowest, highest);
+    return static_cast<Vital>(std::clamp(v, lowest, highest));
 }
-int clamped(int v)
+Vital clamped(int v)
 {
-    return v < 0 ? 0 : (v > 100 ? 100 : v);
+    return static_cast<Vital>(v < 0 ? 0 : (v > 100 ? 100 : v));
 }
 
 // The last code point of a UTF-8 text, each ill-formed piece read as one
@@ -249,20 +231,6 @@ Outcome expected(Op op, Vitals v, std::string_view text, int r)
 
 // ---- Checks that hold whatever the path, independent of the model. ----
 
-bool isALineOfThePet(std::string_view speech)
-{
-    for (auto line : {lines::tikVrolijk, lines::tikHonger, lines::tikSchoon, lines::etenGuard,
-                      lines::strafGuard, lines::aaienGuard, lines::wassenGuard,
-                      lines::vraagGeenVraag, lines::vraagVerzadigd})
-        if (speech == line)
-            return true;
-    const auto in = [&](const auto &list) {
-        return std::find(list.begin(), list.end(), speech) != list.end();
-    };
-    return in(lines::aanraken) || in(lines::eten) || in(lines::straf) || in(lines::aaien) ||
-           in(lines::wassen) || in(lines::vraag);
-}
-
 // The amount by which an operation may move each vital; 0 where it may not.
 Vitals amountsOf(Op op)
 {
@@ -327,23 +295,8 @@ struct Step {
     std::abort();
 }
 
-std::string showVitals(const Vitals &v)
-{
-    return "{" + std::to_string(v.vrolijk) + ", " + std::to_string(v.honger) + ", " +
-           std::to_string(v.schoon) + "}";
-}
-
-Vitals vitalsOf(const Pet &pet)
-{
-    return {pet.vrolijk(), pet.honger(), pet.schoon()};
-}
-
-struct Draw {
-    int n, r;
-};
-
 void check(const Step &step, const Pet &pet, const Reaction &reaction,
-           const std::vector<Draw> &draws)
+           std::span<const knuffeloor::test::Draw> draws)
 {
     const auto wanted = drawFor(step.op, step.before, step.text);
     if (!wanted && !draws.empty())
@@ -354,29 +307,29 @@ void check(const Step &step, const Pet &pet, const Reaction &reaction,
                        ") where one draw among " + std::to_string(*wanted) + " is due");
 
     const auto want = expected(step.op, step.before, step.text, wanted ? draws.front().r : -1);
-    const auto got = vitalsOf(pet);
+    const auto got = pet.vitals();
     if (got != want.vitals)
-        fail(step, "vitals " + showVitals(got) + ", the rules give " + showVitals(want.vitals));
+        fail(step, "vitals " + show(got) + ", the rules give " + show(want.vitals));
     if (reaction.speech != want.speech)
         fail(step, "said " + show(reaction.speech) + ", the rules give " + show(want.speech));
     if (reaction.clearQuestion != want.clearQuestion)
         fail(step, std::string("clearQuestion ") + (reaction.clearQuestion ? "true" : "false") +
                        ", the rules give " + (want.clearQuestion ? "true" : "false"));
 
-    if (reaction.speech && !isALineOfThePet(*reaction.speech))
+    if (reaction.speech && !knuffeloor::test::isALineOfThePet(*reaction.speech))
         fail(step, "said something that is none of the pet's lines: " + show(reaction.speech));
     const auto amounts = amountsOf(step.op);
     if (!movedByTheRules(step.before.vrolijk, got.vrolijk, amounts.vrolijk) ||
         !movedByTheRules(step.before.honger, got.honger, amounts.honger) ||
         !movedByTheRules(step.before.schoon, got.schoon, amounts.schoon))
         fail(step, "a vital moved by no rule of " + std::string(nameOf(step.op)) + ": " +
-                       showVitals(got));
+                       show(got));
 }
 
-int startVital(Bytes &bytes)
+Vital startVital(Bytes &bytes)
 {
     const int raw = static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes.next16()));
-    return raw > 100 ? raw % 101 : raw;
+    return static_cast<Vital>(raw > 100 ? raw % 101 : raw);
 }
 
 } // namespace
@@ -389,57 +342,29 @@ void setScenarioName(const char *name)
 void playRulesScenario(const std::uint8_t *data, std::size_t size)
 {
     Bytes bytes(data, size);
-    std::vector<Draw> draws;
-    const Pet::Picker picker = [&](std::int16_t n) {
-        const auto r = static_cast<std::int16_t>(n > 0 ? bytes.next() % n : 0);
-        draws.push_back({n, r});
-        return r;
-    };
+    // Every draw is answered by the input.
+    knuffeloor::test::ScriptedDraws draws;
+    draws.setFallback(
+        [&](std::int16_t n) { return static_cast<std::int16_t>(n > 0 ? bytes.next() % n : 0); });
+    const Pet::Picker picker = draws.picker();
 
-    Vitals start{Pet::startVrolijk, Pet::startHonger, Pet::startSchoon};
+    Vitals start = Pet::start;
     if (bytes.next() % 2 == 1) {
         start.vrolijk = startVital(bytes);
         start.honger = startVital(bytes);
         start.schoon = startVital(bytes);
     }
-    auto pet = start == Vitals{50, 50, 100}
-                   ? Pet(picker)
-                   : Pet(static_cast<knuffeloor::Vital>(start.vrolijk),
-                         static_cast<knuffeloor::Vital>(start.honger),
-                         static_cast<knuffeloor::Vital>(start.schoon), picker);
-    if (vitalsOf(pet) != start)
-        fail({0, Op::Tik, start, {}}, "a new pet reads " + showVitals(vitalsOf(pet)));
+    auto pet = start == Pet::start ? Pet(picker) : Pet(start, picker);
+    if (pet.vitals() != start)
+        fail({0, Op::Tik, start, {}}, "a new pet reads " + show(pet.vitals()));
 
     long ticks = 0;
     long index = 0;
     const auto play = [&](Op op, std::string_view text) {
-        Step step{++index, op, vitalsOf(pet), text};
-        draws.clear();
-        Reaction reaction;
-        switch (op) {
-        case Op::Tik:
-            reaction = pet.tik();
-            break;
-        case Op::Aanraken:
-            reaction = pet.aanraken();
-            break;
-        case Op::Eten:
-            reaction = pet.eten();
-            break;
-        case Op::Straf:
-            reaction = pet.straf();
-            break;
-        case Op::Aaien:
-            reaction = pet.aaien();
-            break;
-        case Op::Wassen:
-            reaction = pet.wassen();
-            break;
-        case Op::Vraag:
-            reaction = pet.vraag(text);
-            break;
-        }
-        check(step, pet, reaction, draws);
+        Step step{++index, op, pet.vitals(), text};
+        const auto drawnBefore = draws.drawn().size();
+        const Reaction reaction = knuffeloor::test::perform(pet, op, text);
+        check(step, pet, reaction, std::span(draws.drawn()).subspan(drawnBefore));
     };
 
     while (!bytes.atEnd()) {

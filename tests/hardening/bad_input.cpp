@@ -3,16 +3,12 @@
 // all, controls, and Enter held down. The pet must answer each by its rules.
 #include "hardening_test.h"
 
-#include "core/lines.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace lines = knuffeloor::lines;
 
 namespace {
 
@@ -39,7 +35,7 @@ void HardeningTest::hugePaste()
     QFETCH(int, vrolijk);
     build(slow);
     if (draw >= 0)
-        m_script.push_back(static_cast<std::int16_t>(draw));
+        m_draws.push(static_cast<std::int16_t>(draw));
 
     // 4 MiB of text (4,194,304 characters): far beyond the 32,767 to which a
     // line edit cuts pasted text unless the box lifts that limit.
@@ -50,30 +46,30 @@ void HardeningTest::hugePaste()
 
     QElapsedTimer clock;
     clock.start();
-    paste(text1(), text);
+    paste(ui.text1(), text);
     const qint64 pasteMs = clock.restart();
     QCoreApplication::processEvents(); // draws the box
     const qint64 drawMs = clock.restart();
-    QCOMPARE(text1()->text().size(), size);
-    QVERIFY(text1()->text() == text);
-    QVERIFY(button("Command1")->isEnabled());
+    QCOMPARE(ui.text1()->text().size(), size);
+    QVERIFY(ui.text1()->text() == text);
+    QVERIFY(ui.vraag()->isEnabled());
 
     clock.restart();
-    QTest::keyClick(text1(), Qt::Key_Return);
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
     QCoreApplication::processEvents();
     const qint64 askMs = clock.elapsed();
     // A measurement, not a check: the figure goes into docs/hardening.md.
     qInfo("4 MiB in the question box: paste %lld ms, draw %lld ms, ask and empty the box %lld ms",
           pasteMs, drawMs, askMs);
 
-    QCOMPARE(m_drawn.size(), std::size_t(draw >= 0 ? 1 : 0));
+    QCOMPARE(m_draws.drawn().size(), std::size_t(draw >= 0 ? 1 : 0));
     if (draw >= 0)
-        QCOMPARE(m_drawn.front().n, 11);
-    QCOMPARE(tekst()->text(), speech);
-    QCOMPARE(vitals().vrolijk, vrolijk);
+        QCOMPARE(int(m_draws.drawn().front().n), 11);
+    QCOMPARE(ui.tekst()->text(), speech);
+    QCOMPARE(int(vitals().vrolijk), vrolijk);
     // An answer and the rebuke both empty the box.
-    QVERIFY(text1()->text().isEmpty());
-    QVERIFY(!button("Command1")->isEnabled());
+    QVERIFY(ui.text1()->text().isEmpty());
+    QVERIFY(!ui.vraag()->isEnabled());
 }
 
 void HardeningTest::questionEndings_data()
@@ -113,25 +109,25 @@ void HardeningTest::questionEndings()
     QFETCH(bool, emptied);
     build(slow);
     if (draw >= 0)
-        m_script.push_back(static_cast<std::int16_t>(draw));
+        m_draws.push(static_cast<std::int16_t>(draw));
 
-    paste(text1(), text);
-    QCOMPARE(text1()->text(), text);
-    QTest::keyClick(text1(), Qt::Key_Return);
+    paste(ui.text1(), text);
+    QCOMPARE(ui.text1()->text(), text);
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
 
-    QCOMPARE(m_drawn.size(), std::size_t(draw >= 0 ? 1 : 0));
-    QCOMPARE(tekst()->text(), speech);
-    QCOMPARE(text1()->text(), emptied ? QString() : text);
-    QCOMPARE(button("Command1")->isEnabled(), !emptied);
+    QCOMPARE(m_draws.drawn().size(), std::size_t(draw >= 0 ? 1 : 0));
+    QCOMPARE(ui.tekst()->text(), speech);
+    QCOMPARE(ui.text1()->text(), emptied ? QString() : text);
+    QCOMPARE(ui.vraag()->isEnabled(), !emptied);
     const bool answered = draw >= 0 && draw < 10;
-    QCOMPARE(vitals(), (Vitals{answered ? 65 : 50, 50, 100}));
+    QCOMPARE(vitals(), (Vitals{Vital(answered ? 65 : 50), 50, 100}));
 }
 
 void HardeningTest::enterHeldDown()
 {
     build(slow);
     const QString question = QStringLiteral("Mag ik iets vragen?");
-    paste(text1(), question);
+    paste(ui.text1(), question);
 
     // A held key as X11 delivers it: one press, then release-and-press pairs
     // marked as auto-repeat, and one release when the key comes up.
@@ -140,32 +136,32 @@ void HardeningTest::enterHeldDown()
             const bool repeat = firstIsRepeat || i > 0;
             if (repeat) {
                 QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r", true);
-                QApplication::sendEvent(text1(), &up);
+                QApplication::sendEvent(ui.text1(), &up);
             }
             QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeat);
-            QApplication::sendEvent(text1(), &down);
+            QApplication::sendEvent(ui.text1(), &down);
         }
     };
 
     // Refused three times: the question stays, nothing is typed into it.
-    m_script = {10, 10, 10};
+    m_draws.script({10, 10, 10});
     hold(3, false);
-    QCOMPARE(m_drawn.size(), std::size_t(3));
-    QCOMPARE(text1()->text(), question);
-    QCOMPARE(tekst()->text(), fromUtf8(lines::vraag[10]));
-    QCOMPARE(vitals().vrolijk, 50);
+    QCOMPARE(m_draws.drawn().size(), std::size_t(3));
+    QCOMPARE(ui.text1()->text(), question);
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::vraag[10]));
+    QCOMPARE(int(vitals().vrolijk), 50);
 
     // Then answered once, which empties the box; every further Enter asks the
     // empty text and is rebuked, without a draw.
-    m_script = {4};
+    m_draws.script({4});
     hold(200, true);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(text1(), &up);
+    QApplication::sendEvent(ui.text1(), &up);
 
-    QCOMPARE(m_drawn.size(), std::size_t(4));
+    QCOMPARE(m_draws.drawn().size(), std::size_t(4));
     QCOMPARE(m_unexpectedDraws, 0);
-    QCOMPARE(vitals().vrolijk, 65);
-    QCOMPARE(text1()->text(), QString());
-    QCOMPARE(tekst()->text(), fromUtf8(lines::vraagGeenVraag));
-    QVERIFY(!button("Command1")->isEnabled());
+    QCOMPARE(int(vitals().vrolijk), 65);
+    QCOMPARE(ui.text1()->text(), QString());
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::vraagGeenVraag));
+    QVERIFY(!ui.vraag()->isEnabled());
 }

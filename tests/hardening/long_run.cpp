@@ -3,7 +3,8 @@
 // cheerful 32767, and the status window shows the floor.
 #include "hardening_test.h"
 
-#include "core/lines.h"
+#include "tests/support/form2_controls.h"
+#include "tests/support/status_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,18 +28,18 @@ void HardeningTest::longRun()
     int count = 0;
     QString failure;
     // Runs right after the window's own handler of the same tick.
-    const auto connection = connect(timer1(), &QTimer::timeout, this, [&] {
+    const auto connection = connect(ui.timer1(), &QTimer::timeout, this, [&] {
         ++count;
-        const auto after = [&](int start) { return std::max(start - 5 * count, -32768); };
+        const auto after = [&](int start) { return Vital(std::max(start - 5 * count, -32768)); };
         const Vitals want{after(50), after(50), after(100)};
         const QString &speech = count < 10 ? begroeting : (count < 20 ? honger : schoon);
-        if (failure.isEmpty() && (vitals() != want || tekst()->text() != speech))
+        if (failure.isEmpty() && (vitals() != want || ui.tekst()->text() != speech))
             failure = QStringLiteral("tick %1: %2 saying \"%3\", expected %4 saying \"%5\"")
                           .arg(count)
-                          .arg(show(vitals()), tekst()->text(), show(want), speech);
+                          .arg(show(vitals()), ui.tekst()->text(), show(want), speech);
     });
     QEventLoop loop;
-    connect(timer1(), &QTimer::timeout, &loop, [&] {
+    connect(ui.timer1(), &QTimer::timeout, &loop, [&] {
         if (count >= ticks || !failure.isEmpty())
             loop.quit();
     });
@@ -51,25 +52,19 @@ void HardeningTest::longRun()
     // The status window, opened now, shows the floor and keeps showing it
     // while more ticks pass behind it.
     bool checked = false;
-    QTimer::singleShot(0, this, [&] {
-        QPointer<QDialog> status = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!status)
-            return;
-        [&] {
-            const int opened = count;
-            while (count < opened + 50 && status)
-                letTimePass(10);
-            for (const char *name : {"lblvrolijk", "lblhonger", "lblschoon"})
-                QCOMPARE(status->findChild<QLabel *>(QLatin1String(name))->text(), "-32768");
-            checked = true;
-        }();
-        if (status)
-            status->reject();
-    });
-    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) {
+        QPointer<QDialog> open(&status);
+        const int opened = count;
+        while (count < opened + 50 && open)
+            letTimePass(10);
+        QVERIFY(open);
+        QCOMPARE(Form2Controls(&status).shownTexts(),
+                 (QStringList{"-32768", "-32768", "-32768"}));
+        checked = true;
+    }));
     disconnect(connection);
     QVERIFY(checked);
     QCOMPARE(vitals(), (Vitals{-32768, -32768, -32768}));
-    QCOMPARE(tekst()->text(), schoon);
-    QCOMPARE(m_drawn.size(), std::size_t(0));
+    QCOMPARE(ui.tekst()->text(), schoon);
+    QCOMPARE(m_draws.drawn().size(), std::size_t(0));
 }

@@ -5,8 +5,7 @@
 // given the same start and the same draws.
 #include "hardening_test.h"
 
-#include "core/lines.h"
-#include "ui/picture.h"
+#include "tests/support/form2_controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,9 +25,6 @@
 #include <optional>
 
 namespace {
-
-using knuffeloor::Pet;
-using knuffeloor::Reaction;
 
 constexpr int defaultEvents = 20000;
 constexpr std::uint64_t defaultSeed = 0x4b6e7566; // any fixed seed reproduces a run
@@ -60,7 +56,7 @@ const QStringList &pastedPieces()
     return pieces;
 }
 
-QString randomText(Rng &rng, const QStringList &pieces, int most)
+QString randomText(SeededRandom &rng, const QStringList &pieces, int most)
 {
     QString text;
     for (int n = 1 + rng.below(most); n > 0; --n)
@@ -68,22 +64,11 @@ QString randomText(Rng &rng, const QStringList &pieces, int most)
     return text;
 }
 
-// The UTF-8 text that the pet is to be asked for a box's text: its code
-// points, each lone surrogate (which is no character) as U+FFFD.
-std::string askedText(const QString &text)
-{
-    const QList<uint> ucs4 = text.toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(ucs4.constData()), ucs4.size())
-        .toStdString();
-}
-
-enum class Op { None, Vraag, Eten, Straf, Aaien, Wassen, Aanraken };
-
 // What an event must do, where that is known.
 struct Meaning {
-    bool known = false;    // false: only the invariants are checked
-    Op op = Op::None;      // the one operation of the pet it calls
-    bool textStays = true; // the box keeps its text unless the reaction empties it
+    bool known = false;            // false: only the invariants are checked
+    std::optional<Action> action;  // the one operation of the pet it calls, if any
+    bool textStays = true;         // the box keeps its text unless the reaction empties it
     int homePageRequests = 0;
 };
 
@@ -93,11 +78,11 @@ Meaning unknown()
 }
 Meaning noOp(bool textStays = true)
 {
-    return {true, Op::None, textStays, 0};
+    return {true, std::nullopt, textStays, 0};
 }
-Meaning op(Op o)
+Meaning op(Action a)
 {
-    return {true, o, true, 0};
+    return {true, a, true, 0};
 }
 
 } // namespace
@@ -105,31 +90,26 @@ Meaning op(Op o)
 // Drives the window; owns the seeded generator of events and the checks.
 class RandomPlayer : public QObject {
   public:
-    using Vitals = HardeningTest::Vitals;
-    using Draw = HardeningTest::Draw;
-
-    RandomPlayer(knuffeloor::Form1 &form, const std::vector<Draw> &drawn,
+    RandomPlayer(Form1 &form, const std::vector<Draw> &drawn,
                  const std::vector<QPointer<QWidget>> &requests, std::uint64_t seed)
         : m_form(form)
+        , m_ui(&form)
         , m_drawn(drawn)
         , m_requests(requests)
-        , m_rng{seed}
+        , m_rng(seed)
     {
-        m_text1 = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        m_tekst = form.findChild<QLabel *>(QStringLiteral("tekst"));
-        for (const char *name :
-             {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-              "Text1", "tekst", "Label1", "Image1", "Image2"})
-            m_controls.append(form.findChild<QWidget *>(QLatin1String(name)));
-        connect(form.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout, this,
-                [this] { ++m_ticks; });
+        m_text1 = m_ui.text1();
+        m_tekst = m_ui.tekst();
+        m_controls = {m_ui.vraag(),  m_ui.eten(),     m_ui.straf(),  m_ui.aaien(),
+                      m_ui.wassen(), m_ui.status(),   m_ui.homepage(), m_ui.text1(),
+                      m_ui.tekst(),  m_ui.label1(),   m_ui.image1(), m_ui.image2()};
+        connect(m_ui.timer1(), &QTimer::timeout, this, [this] { ++m_ticks; });
         // Connected after the window's own handlers, so these run right after
         // the pet's operation and tell how many ticks came before it.
         const auto opDone = [this] { m_ticksAtOp = m_ticks; };
         for (auto *button : form.findChildren<QAbstractButton *>())
             connect(button, &QAbstractButton::clicked, this, opDone);
-        connect(form.findChild<knuffeloor::Picture *>(QStringLiteral("Image1")),
-                &knuffeloor::Picture::clicked, this, opDone);
+        connect(m_ui.image1(), &Picture::clicked, this, opDone);
         connect(m_text1, &QLineEdit::returnPressed, this, opDone);
         // Whichever event opens the status window, this drives it from
         // inside its modal loop.
@@ -188,11 +168,7 @@ class RandomPlayer : public QObject {
         int statusOpenings;
     };
 
-    Vitals vitals() const
-    {
-        const auto &pet = m_form.pet();
-        return {pet.vrolijk(), pet.honger(), pet.schoon()};
-    }
+    Vitals vitals() const { return m_form.pet().vitals(); }
 
     Snapshot snapshot() const
     {
@@ -245,23 +221,12 @@ class RandomPlayer : public QObject {
     // What a click or Space on a button does.
     Meaning pressOf(const QWidget *control) const
     {
-        const QString name = nameOf(control);
         if (!control || !control->isEnabled())
             return noOp();
-        if (name == QLatin1String("Command1"))
-            return op(Op::Vraag);
-        if (name == QLatin1String("Command2"))
-            return op(Op::Eten);
-        if (name == QLatin1String("Command3"))
-            return op(Op::Straf);
-        if (name == QLatin1String("Command4"))
-            return op(Op::Aaien);
-        if (name == QLatin1String("Command5"))
-            return op(Op::Wassen);
-        if (name == QLatin1String("Image1"))
-            return op(Op::Aanraken);
-        if (name == QLatin1String("Command7"))
-            return {true, Op::None, true, 1};
+        if (const auto action = m_ui.actionOf(control))
+            return op(*action);
+        if (control == m_ui.homepage())
+            return {true, std::nullopt, true, 1};
         return noOp(); // the status window, the box, labels and the balloon
     }
 
@@ -314,7 +279,7 @@ class RandomPlayer : public QObject {
             const auto key = m_rng.chance(80) ? Qt::Key_Return : Qt::Key_Enter;
             note(QStringLiteral("Enter into %1").arg(nameOf(target)));
             QTest::keyClick(target, key);
-            return inBox ? op(Op::Vraag) : unknown();
+            return inBox ? op(Action::Vraag) : unknown();
         }
         if (roll < 64) {
             static const std::pair<Qt::Key, Qt::KeyboardModifiers> edits[] = {
@@ -366,16 +331,14 @@ class RandomPlayer : public QObject {
             return meaning;
         }
         if (roll < 88) {
-            static const std::pair<char, const char *> keys[] = {
-                {'V', "Command1"}, {'E', "Command2"}, {'A', "Command4"},
-                {'W', "Command5"}, {'H', "Command7"}, {'S', nullptr},
+            const std::pair<char, QAbstractButton *> keys[] = {
+                {'V', m_ui.vraag()},  {'E', m_ui.eten()},     {'A', m_ui.aaien()},
+                {'W', m_ui.wassen()}, {'H', m_ui.homepage()}, {'S', nullptr},
             };
-            const auto &[letter, name] = keys[m_rng.below(int(std::size(keys)))];
+            const auto &[letter, button] = keys[m_rng.below(int(std::size(keys)))];
             note(QStringLiteral("Alt+%1 in %2").arg(QLatin1Char(letter)).arg(nameOf(target)));
             // Alt+S is shared by "&Straf" and "&Status"; what it does is the
             // window's own choice, so only the invariants hold for it.
-            auto *button =
-                name ? m_form.findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
             const Meaning meaning = button ? pressOf(button) : unknown();
             QTest::keyClick(target, static_cast<Qt::Key>(letter), Qt::AltModifier);
             // An access key clicks its button after a short animation.
@@ -429,7 +392,7 @@ class RandomPlayer : public QObject {
         if (QApplication::activeModalWidget())
             return fail(QStringLiteral("the status window is still open"));
         const QString text = m_text1->text();
-        const bool enabled = m_form.findChild<QWidget *>(QStringLiteral("Command1"))->isEnabled();
+        const bool enabled = m_ui.vraag()->isEnabled();
         if (enabled == text.isEmpty())
             return fail(QStringLiteral("\"&Vraag\" is %1 while the box holds %2")
                             .arg(enabled ? "enabled" : "disabled", printable(text)));
@@ -456,10 +419,7 @@ class RandomPlayer : public QObject {
         ++m_compared;
         std::size_t next = before.draws;
         bool overdrawn = false;
-        Pet shadow(static_cast<knuffeloor::Vital>(before.vitals.vrolijk),
-                   static_cast<knuffeloor::Vital>(before.vitals.honger),
-                   static_cast<knuffeloor::Vital>(before.vitals.schoon),
-                   [&](std::int16_t n) -> std::int16_t {
+        Pet shadow(before.vitals, [&](std::int16_t n) -> std::int16_t {
                        if (next >= m_drawn.size() || m_drawn[next].n != n) {
                            overdrawn = true;
                            return 0;
@@ -477,32 +437,12 @@ class RandomPlayer : public QObject {
         for (; m_ticksAtOp >= 0 && t < m_ticksAtOp; ++t)
             tick();
         Reaction reaction;
-        switch (meaning.op) {
-        case Op::None:
-            break;
-        case Op::Vraag:
-            reaction = shadow.vraag(askedText(before.text));
-            break;
-        case Op::Eten:
-            reaction = shadow.eten();
-            break;
-        case Op::Straf:
-            reaction = shadow.straf();
-            break;
-        case Op::Aaien:
-            reaction = shadow.aaien();
-            break;
-        case Op::Wassen:
-            reaction = shadow.wassen();
-            break;
-        case Op::Aanraken:
-            reaction = shadow.aanraken();
-            break;
-        }
+        if (meaning.action)
+            reaction = perform(shadow, *meaning.action, questionText(before.text));
         if (reaction.speech)
             speech = QString::fromStdString(*reaction.speech);
-        if (meaning.op == Op::Vraag && reaction.clearQuestion && !before.text.isEmpty() &&
-            reaction.speech != std::string(knuffeloor::lines::vraagGeenVraag))
+        if (meaning.action == Action::Vraag && reaction.clearQuestion && !before.text.isEmpty() &&
+            reaction.speech != std::string(lines::vraagGeenVraag))
             ++m_answered;
         for (; t < m_ticks; ++t)
             tick();
@@ -511,7 +451,7 @@ class RandomPlayer : public QObject {
             return fail(QStringLiteral("the window's pet drew %1 time(s); the event calls for %2")
                             .arg(m_drawn.size() - before.draws)
                             .arg(next - before.draws));
-        const Vitals want{shadow.vrolijk(), shadow.honger(), shadow.schoon()};
+        const Vitals want = shadow.vitals();
         if (vitals() != want)
             return fail(QStringLiteral("vitals %1 after %2, expected %3")
                             .arg(HardeningTest::show(vitals()), HardeningTest::show(before.vitals),
@@ -589,15 +529,16 @@ class RandomPlayer : public QObject {
             }
             if (!status || !status->isVisible())
                 return fail(QStringLiteral("the status window closed by itself"));
-            if (HardeningTest::shownBy(*status) != opened)
+            const auto shown = Form2Controls(status).shown();
+            if (shown != opened)
                 return fail(QStringLiteral("the status window shows %1, opened at %2")
-                                .arg(HardeningTest::show(HardeningTest::shownBy(*status)),
+                                .arg(Form2Controls(status).shownTexts().join(QLatin1String(", ")),
                                      HardeningTest::show(opened)));
         }
         if (m_drawn.size() != draws || m_requests.size() != requests || m_text1->text() != text)
             fail(QStringLiteral("the main window took input behind the status window"));
 
-        auto *ok = status->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *ok = Form2Controls(status).ok();
         switch (m_rng.below(5)) {
         case 0:
             note(QStringLiteral("  close status: Enter"));
@@ -627,10 +568,11 @@ class RandomPlayer : public QObject {
         }
     }
 
-    knuffeloor::Form1 &m_form;
+    Form1 &m_form;
+    Form1Controls m_ui;
     const std::vector<Draw> &m_drawn;
     const std::vector<QPointer<QWidget>> &m_requests;
-    Rng m_rng;
+    SeededRandom m_rng;
     QLineEdit *m_text1 = nullptr;
     QLabel *m_tekst = nullptr;
     QList<QWidget *> m_controls;
@@ -660,11 +602,10 @@ void HardeningTest::randomPlay()
     qInfo("random play: %d events, seed %llu (KNUFFELOOR_PLAY_EVENTS, KNUFFELOOR_PLAY_SEED)",
           events, static_cast<unsigned long long>(seed));
 
-    m_randomDraws = true;
-    m_drawRng = Rng{~seed};
-    build(std::chrono::milliseconds(2));
+    SeededRandom drawRandom(~seed);
+    build(std::chrono::milliseconds(2), &drawRandom);
 
-    RandomPlayer player(*m_form, m_drawn, m_homePageRequests, seed);
+    RandomPlayer player(*m_form, m_draws.drawn(), m_homePageRequests, seed);
     const QString failure = player.play(events);
     qInfo("random play: %d ticks, %d status openings, %d events compared with a shadow pet, "
           "%d questions answered",

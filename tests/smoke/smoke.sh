@@ -2,11 +2,13 @@
 # The real program on a real X server: an Xvfb of its own (no window manager),
 # the main window found by its title, a click on "&Eten" with the real pointer,
 # and the speech balloon compared in screenshots before and after.
-# Usage: smoke.sh PROGRAM FOLDER   (the screenshots are left in FOLDER)
+# Usage: smoke.sh PROGRAM FOLDER LAYOUT   (the screenshots are left in FOLDER;
+# LAYOUT is the windows' layout table, tests/support/layout.txt)
 set -euo pipefail
 
 program=$1
 shots=$2
+layout=$3
 mkdir -p "$shots"
 rm -f "$shots"/*.png "$shots/display"
 
@@ -23,6 +25,17 @@ fail() {
     echo "smoke: $*" >&2
     exit 1
 }
+
+# One row of the layout table in pixels: left top width height.
+box() {
+    awk -F'|' -v window="$1" -v control="$2" '
+        { for (i = 1; i <= 3; ++i) gsub(/^[ \t]+|[ \t]+$/, "", $i) }
+        $1 == window && $2 == control { split($3, t, " "); print t[1] / 15, t[2] / 15, t[3] / 15, t[4] / 15; found = 1 }
+        END { exit !found }' "$layout" || fail "no row for $2 in $1 in $layout"
+}
+read -r _ _ form_width form_height < <(box Form1 Form1)
+read -r speech_left speech_top speech_width speech_height < <(box Form1 tekst)
+read -r eten_left eten_top eten_width eten_height < <(box Form1 Command2)
 
 # Xvfb chooses a free display number itself and writes it once it is ready.
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$shots/display" 2>"$shots/xvfb.log" &
@@ -51,10 +64,11 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' 
 echo "smoke: window $window on $DISPLAY: $(xdotool getwindowname "$window")"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[[ $WIDTH == 312 && $HEIGHT == 297 ]] || fail "the window is ${WIDTH}x${HEIGHT}, not 312x297"
+[[ $WIDTH == "$form_width" && $HEIGHT == "$form_height" ]] ||
+    fail "the window is ${WIDTH}x${HEIGHT}, not ${form_width}x${form_height}"
 
-# The speech label tekst: 1920, 1560, 2295 x 975 twips.
-speech=153x65+128+104
+# The speech label tekst.
+speech=${speech_width}x${speech_height}+${speech_left}+${speech_top}
 grab() {
     import -window "$window" "$shots/$1.png"
     convert "$shots/$1.png" -crop "$speech" +repage "$shots/$1-speech.png"
@@ -76,8 +90,8 @@ for _ in $(seq 50); do
     cp "$shots/settled-speech.png" "$shots/before-speech.png"
 done
 
-# "&Eten" (Command2): 120, 120, 1215 x 855 twips; click its middle.
-xdotool mousemove --window "$window" 48 36 click 1
+# "&Eten" (Command2): click its middle.
+xdotool mousemove --window "$window" $((eten_left + eten_width / 2)) $((eten_top + eten_height / 2)) click 1
 
 for _ in $(seq 50); do
     sleep 0.1

@@ -3,6 +3,8 @@
 // followed by the optional suffix (for instance "@2x" when rendered with
 // QT_SCALE_FACTOR=2). Fails when a window does not show or the reply does not
 // change the speech balloon.
+#include "tests/support/form1_controls.h"
+#include "tests/support/status_window.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -11,12 +13,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 
 using namespace knuffeloor;
+using namespace knuffeloor::test;
 
 int main(int argc, char *argv[])
 {
@@ -53,10 +55,9 @@ int main(int argc, char *argv[])
         return 1;
     const QImage start = save(form1, QStringLiteral("form1-start"));
 
-    auto *text1 = form1.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    QWidget *tekst = form1.findChild<QWidget *>(QStringLiteral("tekst"));
-    if (!text1 || !tekst)
-        return 1;
+    const Form1Controls ui(&form1);
+    QLineEdit *text1 = ui.text1();
+    QWidget *tekst = ui.tekst();
     QTest::keyClicks(text1, QStringLiteral("Ben jij een vogel?"));
     QTest::keyClick(text1, Qt::Key_Return);
     const QImage reply = save(form1, QStringLiteral("form1-reply"));
@@ -68,15 +69,11 @@ int main(int argc, char *argv[])
     }
 
     bool statusShown = false;
-    QTimer::singleShot(0, &form1, [&] {
-        auto *form2 = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!form2)
-            return;
-        statusShown = QTest::qWaitForWindowExposed(form2);
-        save(*form2, QStringLiteral("form2-status"));
-        form2->accept();
+    withStatusOpen(ui.status(), [&](QDialog &form2) {
+        statusShown = QTest::qWaitForWindowExposed(&form2);
+        save(form2, QStringLiteral("form2-status"));
+        form2.accept();
     });
-    QTest::mouseClick(form1.findChild<QWidget *>(QStringLiteral("Command6")), Qt::LeftButton);
     if (!statusShown) {
         std::fprintf(stderr, "the status window did not show\n");
         ok = false;

@@ -2,6 +2,7 @@
 // 15 to the pixel, fonts in points, text colours, and what lies on top.
 #include "windows_test.h"
 
+#include "tests/support/layout_table.h"
 #include "ui/form2.h"
 
 #include <QApplication>
@@ -10,29 +11,18 @@
 
 namespace {
 
-struct Twips {
-    int left, top, width, height;
-};
-
-QRect pixels(Twips twips)
-{
-    return QRect(twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15);
-}
-
-void addLayoutColumns()
+void addLayoutRows(const QString &window)
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QRect>("rect");     // pixels, from the twips of the row
     QTest::addColumn<QString>("family"); // empty for a picture
     QTest::addColumn<qreal>("points");
     QTest::addColumn<QColor>("colour"); // invalid: the toolkit's default
-}
-
-void addRow(const char *name, Twips twips, const char *family = "", qreal points = 0,
-            QColor colour = QColor())
-{
-    QTest::newRow(name) << QByteArray(name) << pixels(twips) << QString::fromLatin1(family)
-                        << points << colour;
+    for (const LayoutRow &row : layoutTable()) {
+        if (row.window == window && row.control != window)
+            QTest::newRow(qPrintable(row.control))
+                << row.control.toLatin1() << row.pixels() << row.family << row.points << row.colour;
+    }
 }
 
 void checkControl(QWidget *widget)
@@ -59,57 +49,30 @@ void checkControl(QWidget *widget)
              colour.isValid() ? colour : QApplication::palette().color(QPalette::Active, role));
 }
 
-const char *const comic = "Comic Sans MS";
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-
 } // namespace
 
 void WindowsTest::form1Layout_data()
 {
-    addLayoutColumns();
-    addRow("Command7", {1920, 3480, 1215, 855}, comic, 9.75);
-    addRow("Command6", {3360, 120, 1215, 855}, comic, 9.75);
-    addRow("Command5", {1320, 120, 1215, 855}, comic, 9.75);
-    addRow("Command4", {120, 1800, 1215, 855}, comic, 9.75);
-    addRow("Command3", {120, 960, 1215, 855}, comic, 9.75);
-    addRow("Command2", {120, 120, 1215, 855}, comic, 9.75);
-    addRow("Command1", {3360, 3480, 1215, 855}, comic, 9.75);
-    addRow("Text1", {1920, 3000, 2655, 375}, comic, 11.25);
-    addRow("tekst", {1920, 1560, 2295, 975}, comic, 9);
-    addRow("Label1", {1920, 2640, 2175, 495}, comic, 12, red);
-    addRow("Image1", {120, 2640, 1620, 1755});
-    addRow("Image2", {1200, 1200, 3450, 1845});
+    addLayoutRows(QStringLiteral("Form1"));
 }
 
 void WindowsTest::form1Layout()
 {
     QFETCH(QByteArray, name);
-    QCOMPARE(m_form->size(), pixels({0, 0, 4680, 4455}).size());
-    checkControl(control(name.constData()));
+    QCOMPARE(m_form->size(), layoutOf(QStringLiteral("Form1"), QStringLiteral("Form1")).pixels().size());
+    checkControl(ui.byName(name.constData()));
 }
 
 void WindowsTest::form2Layout_data()
 {
-    addLayoutColumns();
-    addRow("Label1", {120, 240, 1335, 375}, comic, 9.75, blue);
-    addRow("Label2", {120, 840, 1335, 375}, comic, 9.75, blue);
-    addRow("Label3", {120, 1440, 1335, 375}, comic, 9.75, blue);
-    addRow("lblvrolijk", {1440, 240, 495, 375}, comic, 9.75, red);
-    addRow("lblhonger", {1440, 840, 495, 375}, comic, 9.75, red);
-    addRow("lblschoon", {1440, 1440, 495, 375}, comic, 9.75, red);
-    addRow("Label7", {2040, 240, 2055, 495}, comic, 9);
-    addRow("Label8", {2040, 840, 2055, 495}, comic, 9);
-    addRow("Label9", {2040, 1440, 2055, 495}, comic, 9);
-    addRow("Command1", {120, 2040, 1215, 855}, comic, 11.25);
-    addRow("Label4", {1920, 2640, 2175, 255}, "MS Sans Serif", 8.25);
+    addLayoutRows(QStringLiteral("Form2"));
 }
 
 void WindowsTest::form2Layout()
 {
     QFETCH(QByteArray, name);
     knuffeloor::Form2 status(pet(), m_form.get());
-    QCOMPARE(status.size(), pixels({0, 0, 4200, 3015}).size());
+    QCOMPARE(status.size(), layoutOf(QStringLiteral("Form2"), QStringLiteral("Form2")).pixels().size());
     auto *widget = status.findChild<QWidget *>(QLatin1String(name));
     QVERIFY(widget);
     checkControl(widget);

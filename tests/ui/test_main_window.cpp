@@ -19,19 +19,7 @@
 
 namespace {
 
-using Vitals = QList<int>;
-
-Vitals vitalsOf(const knuffeloor::Pet &pet)
-{
-    return {pet.vrolijk(), pet.honger(), pet.schoon()};
-}
-
-Vitals vitals(int vrolijk, int honger, int schoon)
-{
-    return {vrolijk, honger, schoon};
-}
-
-const QString greeting = QStringLiteral("Hoi, ik ben de Knuffeloor!");
+const QString greeting = fromUtf8(lines::begroeting);
 
 // What a widget itself draws, on a transparent ground: no background of the
 // window behind it.
@@ -81,80 +69,78 @@ std::vector<std::pair<QObject *, QAccessible::Event>> g_accessibleEvents;
 
 void WindowsTest::startState()
 {
-    QCOMPARE(tekst()->text(), greeting);
-    QCOMPARE(text1()->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), text1());
-    QVERIFY(!button("Command1")->isEnabled());
-    auto *timer = control<QTimer>("Timer1");
+    QCOMPARE(ui.tekst()->text(), greeting);
+    QCOMPARE(ui.text1()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), ui.text1());
+    QVERIFY(!ui.vraag()->isEnabled());
+    auto *timer = ui.timer1();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 20000);
-    QCOMPARE(vitalsOf(pet()), vitals(50, 50, 100));
-    QVERIFY(m_drawsAsked.isEmpty());
+    QCOMPARE(vitals(), (Vitals{50, 50, 100}));
+    QVERIFY(m_draws.drawn().empty());
 }
 
 void WindowsTest::windowAppearance()
 {
-    QVERIFY(m_form->windowTitle().startsWith(QStringLiteral("Knuffeloor - ")));
-    QVERIFY(m_form->windowTitle().size() > 13);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Knuffeloor - door het Knuffeloor-team"));
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_form->minimumSize(), QSize(312, 297));
-    QCOMPARE(m_form->maximumSize(), QSize(312, 297));
+    // Fixed at its size (the layout test has the numbers).
+    QCOMPARE(m_form->minimumSize(), m_form->size());
+    QCOMPARE(m_form->maximumSize(), m_form->size());
     QVERIFY(!m_form->windowIcon().isNull());
 
     const QImage window = m_form->grab().toImage();
-    QCOMPARE(QColor(window.pixel(310, 295)), QColor(255, 255, 192));
-    QCOMPARE(control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(tekst()->palette().color(QPalette::WindowText),
+    const QPoint corner = m_form->rect().bottomRight() - QPoint(2, 2);
+    QCOMPARE(QColor(window.pixel(corner)), QColor(255, 255, 192));
+    QCOMPARE(ui.label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(ui.tekst()->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
 
     // The labels are transparent: below the speech, the balloon shows through.
-    const QPoint belowSpeech = tekst()->geometry().bottomRight() - QPoint(2, 2);
-    tekst()->hide();
+    const QPoint belowSpeech = ui.tekst()->geometry().bottomRight() - QPoint(2, 2);
+    ui.tekst()->hide();
     const QImage withoutSpeech = m_form->grab().toImage();
-    tekst()->show();
+    ui.tekst()->show();
     QCOMPARE(window.pixel(belowSpeech), withoutSpeech.pixel(belowSpeech));
 }
 
 void WindowsTest::careButtons_data()
 {
-    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<Action>("action");
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QString>("speech");
-    QTest::addColumn<Vitals>("vitals");
+    QTest::addColumn<Vitals>("after");
 
-    QTest::newRow("Eten") << QByteArray("Command2") << QList<int>{0}
-                          << QStringLiteral("MMMMMMMM, das lekker!") << vitals(50, 75, 95);
-    QTest::newRow("Straf") << QByteArray("Command3") << QList<int>{1}
-                           << QStringLiteral(u"#^%&Ü]*%^$##$@^$#@#!@$#%$%#^%$*(&()")
-                           << vitals(35, 50, 100);
-    QTest::newRow("Aaien, reply 2")
-        << QByteArray("Command4") << QList<int>{2} << QStringLiteral("Zal ik jou eens aaien?")
-        << vitals(50, 50, 100);
+    QTest::newRow("Eten") << Action::Eten << QList<int>{0} << fromUtf8(lines::eten[0])
+                          << Vitals{50, 75, 95};
+    QTest::newRow("Straf") << Action::Straf << QList<int>{1} << fromUtf8(lines::straf[1])
+                           << Vitals{35, 50, 100};
+    QTest::newRow("Aaien, reply 2") << Action::Aaien << QList<int>{2} << fromUtf8(lines::aaien[2])
+                                    << Vitals{50, 50, 100};
     QTest::newRow("Wassen, already clean")
-        << QByteArray("Command5") << QList<int>{}
-        << QStringLiteral("Nou heb je me wel genoeg gewassen!") << vitals(40, 50, 100);
+        << Action::Wassen << QList<int>{} << fromUtf8(lines::wassenGuard) << Vitals{40, 50, 100};
 }
 
 void WindowsTest::careButtons()
 {
-    QFETCH(QByteArray, name);
+    QFETCH(Action, action);
     QFETCH(QList<int>, draws);
     QFETCH(QString, speech);
-    QFETCH(Vitals, vitals);
+    QFETCH(Vitals, after);
 
     // A care action speaks and leaves the question box alone.
-    QTest::keyClicks(text1(), QStringLiteral("Hoe gaat het?"));
-    m_draws.assign(draws.begin(), draws.end());
-    QTest::mouseClick(button(name.constData()), Qt::LeftButton);
+    QTest::keyClicks(ui.text1(), QStringLiteral("Hoe gaat het?"));
+    script(draws);
+    QTest::mouseClick(ui.control(action), Qt::LeftButton);
 
-    QCOMPARE(tekst()->text(), speech);
-    QCOMPARE(vitalsOf(pet()), vitals);
-    QCOMPARE(m_drawsAsked, QList<int>(draws.size(), 3));
-    QCOMPARE(text1()->text(), QStringLiteral("Hoe gaat het?"));
-    QVERIFY(button("Command1")->isEnabled());
+    QCOMPARE(ui.tekst()->text(), speech);
+    QCOMPARE(vitals(), after);
+    QCOMPARE(asked(), QList<int>(draws.size(), 3));
+    QCOMPARE(ui.text1()->text(), QStringLiteral("Hoe gaat het?"));
+    QVERIFY(ui.vraag()->isEnabled());
 }
 
 void WindowsTest::clickOnPet_data()
@@ -164,15 +150,15 @@ void WindowsTest::clickOnPet_data()
     QTest::addColumn<QString>("speech");
 
     // Image1 is 108 x 117; its top-right part lies over the balloon.
-    QTest::newRow("middle") << QPoint(54, 58) << std::int16_t(0) << QStringLiteral("Tjilp, tjilp");
+    QTest::newRow("middle") << QPoint(54, 58) << std::int16_t(0) << fromUtf8(lines::aanraken[0]);
     QTest::newRow("transparent corner")
-        << QPoint(1, 1) << std::int16_t(1) << QStringLiteral("Hoi, ik ben de Knuffeloor");
+        << QPoint(1, 1) << std::int16_t(1) << fromUtf8(lines::aanraken[1]);
     QTest::newRow("over the balloon")
-        << QPoint(100, 5) << std::int16_t(2) << QStringLiteral("Twiet Twiet");
+        << QPoint(100, 5) << std::int16_t(2) << fromUtf8(lines::aanraken[2]);
     QTest::newRow("bottom-right corner")
-        << QPoint(107, 116) << std::int16_t(3) << QStringLiteral("Twiedel, twiedel");
+        << QPoint(107, 116) << std::int16_t(3) << fromUtf8(lines::aanraken[3]);
     QTest::newRow("left edge") << QPoint(0, 60) << std::int16_t(4)
-                               << QStringLiteral("Hoe durf je me aan te raken???");
+                               << fromUtf8(lines::aanraken[4]);
 }
 
 void WindowsTest::clickOnPet()
@@ -181,14 +167,14 @@ void WindowsTest::clickOnPet()
     QFETCH(std::int16_t, draw);
     QFETCH(QString, speech);
 
-    QTest::keyClicks(text1(), QStringLiteral("abc"));
-    m_draws = {draw};
-    QTest::mouseClick(control("Image1"), Qt::LeftButton, {}, at);
+    QTest::keyClicks(ui.text1(), QStringLiteral("abc"));
+    m_draws.script({draw});
+    QTest::mouseClick(ui.image1(), Qt::LeftButton, {}, at);
 
-    QCOMPARE(tekst()->text(), speech);
-    QCOMPARE(m_drawsAsked, QList<int>{5});
-    QCOMPARE(vitalsOf(pet()), vitals(50, 50, 100));
-    QCOMPARE(text1()->text(), QStringLiteral("abc"));
+    QCOMPARE(ui.tekst()->text(), speech);
+    QCOMPARE(asked(), QList<int>{5});
+    QCOMPARE(vitals(), (Vitals{50, 50, 100}));
+    QCOMPARE(ui.text1()->text(), QStringLiteral("abc"));
 }
 
 void WindowsTest::clicksBesideThePetDoNothing_data()
@@ -206,79 +192,79 @@ void WindowsTest::clicksBesideThePetDoNothing()
     QFETCH(QPoint, at);
 
     QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, at);
-    QCOMPARE(tekst()->text(), greeting);
-    QVERIFY(m_drawsAsked.isEmpty());
-    QCOMPARE(vitalsOf(pet()), vitals(50, 50, 100));
+    QCOMPARE(ui.tekst()->text(), greeting);
+    QVERIFY(m_draws.drawn().empty());
+    QCOMPARE(vitals(), (Vitals{50, 50, 100}));
 }
 
 void WindowsTest::timerTicks()
 {
     build(std::chrono::milliseconds(10));
-    auto *timer = control<QTimer>("Timer1");
+    auto *timer = ui.timer1();
     // Connected after the window's own handler, so it sees each tick's outcome.
     std::vector<std::pair<Vitals, QString>> afterTick;
     connect(timer, &QTimer::timeout, this,
-            [&] { afterTick.emplace_back(vitalsOf(pet()), tekst()->text()); });
+            [&] { afterTick.emplace_back(vitals(), ui.tekst()->text()); });
     QTRY_VERIFY_WITH_TIMEOUT(afterTick.size() >= 21, 10000);
     timer->stop();
 
     for (int i = 0; i < 21; ++i) {
         const int n = i + 1;
-        QCOMPARE(afterTick[i].first, vitals(50 - 5 * n, 50 - 5 * n, 100 - 5 * n));
+        QCOMPARE(afterTick[i].first, (Vitals{Vital(50 - 5 * n), Vital(50 - 5 * n), Vital(100 - 5 * n)}));
         const QString expected = n < 10 ? greeting
                                  : n < 20
-                                     ? QStringLiteral("Ik ben niet in hongerstaking of zo hoor!")
-                                     : QStringLiteral("Ik stink onderhand uit mijn oren.");
+                                     ? fromUtf8(lines::tikHonger)
+                                     : fromUtf8(lines::tikSchoon);
         QCOMPARE(afterTick[i].second, expected);
     }
-    QVERIFY(m_drawsAsked.isEmpty());
+    QVERIFY(m_draws.drawn().empty());
 }
 
 void WindowsTest::tickWarningReplacesLastReply()
 {
     build(std::chrono::milliseconds(10));
-    auto *timer = control<QTimer>("Timer1");
+    auto *timer = ui.timer1();
     // Stopped at the tenth tick, the first warning: vitals 0, 0, 50.
-    const QString honger = QStringLiteral("Ik ben niet in hongerstaking of zo hoor!");
+    const QString honger = fromUtf8(lines::tikHonger);
     const auto stopAtWarning = connect(timer, &QTimer::timeout, this, [&] {
-        if (tekst()->text() == honger)
+        if (ui.tekst()->text() == honger)
             timer->stop();
     });
     QTRY_VERIFY(!timer->isActive());
     disconnect(stopAtWarning);
-    QCOMPARE(vitalsOf(pet()), vitals(0, 0, 50));
+    QCOMPARE(vitals(), (Vitals{0, 0, 50}));
 
     // Between ticks the player's action replaces the warning...
-    m_draws = {0};
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    QCOMPARE(tekst()->text(), QStringLiteral("MMMMMMMM, das lekker!"));
+    m_draws.script({0});
+    QTest::mouseClick(ui.eten(), Qt::LeftButton);
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::eten[0]));
 
     // ...and the next tick sets the warning that still holds: the pet is fed
     // now, but not yet happy.
     QString afterNextTick;
     connect(timer, &QTimer::timeout, this, [&] {
         if (afterNextTick.isEmpty())
-            afterNextTick = tekst()->text();
+            afterNextTick = ui.tekst()->text();
     });
     timer->start();
-    QTRY_COMPARE(afterNextTick, QStringLiteral(u"Hé, waar blijf je nou!!! Ik wil met je spelen."));
+    QTRY_COMPARE(afterNextTick, fromUtf8(lines::tikVrolijk));
 }
 
 void WindowsTest::homePage()
 {
-    QTest::keyClicks(text1(), QStringLiteral("vraag?"));
-    QTest::mouseClick(button("Command7"), Qt::LeftButton);
+    QTest::keyClicks(ui.text1(), QStringLiteral("vraag?"));
+    QTest::mouseClick(ui.homepage(), Qt::LeftButton);
     QCOMPARE(m_homePageRequests.size(), std::size_t(1));
-    QTest::mouseClick(button("Command7"), Qt::LeftButton);
+    QTest::mouseClick(ui.homepage(), Qt::LeftButton);
     QCOMPARE(m_homePageRequests.size(), std::size_t(2));
     for (const QPointer<QWidget> &owner : m_homePageRequests)
         QCOMPARE(owner.data(), static_cast<QWidget *>(m_form.get()));
 
     // The request changes nothing in the window or the pet.
-    QCOMPARE(tekst()->text(), greeting);
-    QCOMPARE(text1()->text(), QStringLiteral("vraag?"));
-    QCOMPARE(vitalsOf(pet()), vitals(50, 50, 100));
-    QVERIFY(m_drawsAsked.isEmpty());
+    QCOMPARE(ui.tekst()->text(), greeting);
+    QCOMPARE(ui.text1()->text(), QStringLiteral("vraag?"));
+    QCOMPARE(vitals(), (Vitals{50, 50, 100}));
+    QVERIFY(m_draws.drawn().empty());
 }
 
 void WindowsTest::accessKeys_data()
@@ -291,15 +277,15 @@ void WindowsTest::accessKeys_data()
     QTest::addColumn<int>("homePageRequests");
 
     QTest::newRow("Alt+E") << int(Qt::Key_E) << QString() << QList<int>{1}
-                           << QStringLiteral("Smak, smak, smak...... BUUUUUUUUUUURRP!!!")
+                           << fromUtf8(lines::eten[1])
                            << QString() << 0;
     QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << QList<int>{0}
-                           << QStringLiteral("Ahhhhhhhhhhhh, dat voelt goed!") << QString() << 0;
+                           << fromUtf8(lines::aaien[0]) << QString() << 0;
     QTest::newRow("Alt+W") << int(Qt::Key_W) << QString() << QList<int>{}
-                           << QStringLiteral("Nou heb je me wel genoeg gewassen!") << QString()
+                           << fromUtf8(lines::wassenGuard) << QString()
                            << 0;
     QTest::newRow("Alt+V") << int(Qt::Key_V) << QStringLiteral("Wat?") << QList<int>{7}
-                           << QStringLiteral("Ahum?") << QString() << 0;
+                           << fromUtf8(lines::vraag[7]) << QString() << 0;
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QStringLiteral("x") << QList<int>{} << greeting
                            << QStringLiteral("x") << 1;
 }
@@ -313,23 +299,23 @@ void WindowsTest::accessKeys()
     QFETCH(QString, boxAfter);
     QFETCH(int, homePageRequests);
 
-    QTest::keyClicks(text1(), typed);
-    m_draws.assign(draws.begin(), draws.end());
+    QTest::keyClicks(ui.text1(), typed);
+    script(draws);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
 
     // An access key clicks its button with a short animation.
-    QTRY_VERIFY(m_draws.empty() && int(m_homePageRequests.size()) == homePageRequests);
-    QTRY_COMPARE(tekst()->text(), speech);
-    QCOMPARE(text1()->text(), boxAfter);
-    QCOMPARE(m_drawsAsked.size(), draws.size());
+    QTRY_VERIFY(m_draws.scriptUsedUp() && int(m_homePageRequests.size()) == homePageRequests);
+    QTRY_COMPARE(ui.tekst()->text(), speech);
+    QCOMPARE(ui.text1()->text(), boxAfter);
+    QCOMPARE(asked().size(), draws.size());
 }
 
 void WindowsTest::sharedAccessKeyMovesFocus()
 {
     // Alt+S belongs to "&Straf" and "&Status": it clicks neither, but moves
     // the focus between them; Space then clicks the one that has it.
-    auto *straf = button("Command3");
-    auto *status = button("Command6");
+    auto *straf = ui.straf();
+    auto *status = ui.status();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QWidget *first = QApplication::focusWidget();
     QVERIFY(first == straf || first == status);
@@ -338,16 +324,16 @@ void WindowsTest::sharedAccessKeyMovesFocus()
     QVERIFY(second == straf || second == status);
     QVERIFY(second != first);
     QTest::qWait(300); // longer than a button's click animation
-    QVERIFY(m_drawsAsked.isEmpty());
+    QVERIFY(m_draws.drawn().empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(tekst()->text(), greeting);
+    QCOMPARE(ui.tekst()->text(), greeting);
 
     if (QApplication::focusWidget() != straf)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), control("Command3"));
-    m_draws = {0};
+    QCOMPARE(QApplication::focusWidget(), ui.straf());
+    m_draws.script({0});
     QTest::keyClick(straf, Qt::Key_Space);
-    QCOMPARE(tekst()->text(), QStringLiteral("AU!!!! Vind je dat normaal man!!!"));
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::straf[0]));
 }
 
 void WindowsTest::tabOrder()
@@ -359,24 +345,24 @@ void WindowsTest::tabOrder()
     };
 
     // "&Vraag" is skipped while the box is empty.
-    QCOMPARE(tabs(1), control("Command2"));
-    QCOMPARE(tabs(5), control("Command7"));
-    QCOMPARE(tabs(1), control("Text1"));
-    QTest::keyClick(text1(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), control("Command7"));
-    QCOMPARE(tabs(1), control("Text1"));
+    QCOMPARE(tabs(1), ui.eten());
+    QCOMPARE(tabs(5), ui.homepage());
+    QCOMPARE(tabs(1), ui.text1());
+    QTest::keyClick(ui.text1(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ui.homepage());
+    QCOMPARE(tabs(1), ui.text1());
 
     // With a question typed, "&Vraag" follows the box; Space on it asks.
-    QTest::keyClicks(text1(), QStringLiteral("Wie ben jij?"));
-    QCOMPARE(tabs(1), control("Command1"));
-    m_draws = {9};
-    QTest::keyClick(button("Command1"), Qt::Key_Space);
-    QCOMPARE(tekst()->text(),
-             QStringLiteral("Weet je zelf wel de betekenis van de vraag die je net stelde?"));
-    QCOMPARE(tabs(1), control("Command2"));
-    m_draws = {2};
-    QTest::keyClick(button("Command2"), Qt::Key_Space);
-    QCOMPARE(tekst()->text(), QStringLiteral("Dat smaakt naar meer!"));
+    QTest::keyClicks(ui.text1(), QStringLiteral("Wie ben jij?"));
+    QCOMPARE(tabs(1), ui.vraag());
+    m_draws.script({9});
+    QTest::keyClick(ui.vraag(), Qt::Key_Space);
+    QCOMPARE(ui.tekst()->text(),
+             fromUtf8(lines::vraag[9]));
+    QCOMPARE(tabs(1), ui.eten());
+    m_draws.script({2});
+    QTest::keyClick(ui.eten(), Qt::Key_Space);
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::eten[2]));
 }
 
 void WindowsTest::accessibleNames_data()
@@ -407,7 +393,7 @@ void WindowsTest::accessibleNames()
     QFETCH(int, role);
 
     QAccessibleInterface *accessible =
-        QAccessible::queryAccessibleInterface(control(name.constData()));
+        QAccessible::queryAccessibleInterface(ui.byName(name.constData()));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
     QCOMPARE(int(accessible->role()), role);
@@ -426,32 +412,32 @@ void WindowsTest::speechChangeIsAnnounced()
     });
     platform->setActive(true);
 
-    m_draws = {0};
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    m_draws.script({0});
+    QTest::mouseClick(ui.eten(), Qt::LeftButton);
 
     platform->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
-    const std::pair<QObject *, QAccessible::Event> announced{tekst(), QAccessible::NameChanged};
+    const std::pair<QObject *, QAccessible::Event> announced{ui.tekst(), QAccessible::NameChanged};
     QVERIFY(std::find(g_accessibleEvents.begin(), g_accessibleEvents.end(), announced) !=
             g_accessibleEvents.end());
-    QCOMPARE(QAccessible::queryAccessibleInterface(tekst())->text(QAccessible::Name),
-             QStringLiteral("MMMMMMMM, das lekker!"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.tekst())->text(QAccessible::Name),
+             fromUtf8(lines::eten[0]));
 }
 
 void WindowsTest::accessKeyMarkInSpeech()
 {
-    m_draws = {1};
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    const QString symbols = QStringLiteral(u"#^%&Ü]*%^$##$@^$#@#!@$#%$%#^%$*(&()");
-    QCOMPARE(tekst()->text(), symbols);
+    m_draws.script({1});
+    QTest::mouseClick(ui.straf(), Qt::LeftButton);
+    const QString symbols = fromUtf8(lines::straf[1]);
+    QCOMPARE(ui.tekst()->text(), symbols);
 
     // Drawn beside the same row without its two "&", the speech differs only
     // in thin bands under the text: the underlines. A drawn "&" would move
     // every glyph after it; a missing underline would leave no difference.
     knuffeloor::Label plain(QString(symbols).remove(QLatin1Char('&')));
-    plain.setFont(tekst()->font());
-    plain.resize(tekst()->size());
-    const QImage shown = drawnBy(tekst());
+    plain.setFont(ui.tekst()->font());
+    plain.resize(ui.tekst()->size());
+    const QImage shown = drawnBy(ui.tekst());
     const QImage reference = drawnBy(&plain);
     QCOMPARE(shown.size(), reference.size());
 
@@ -466,16 +452,16 @@ void WindowsTest::accessKeyMarkInSpeech()
 
 void WindowsTest::speechWrapsAndKeepsItsSize()
 {
-    const QRect before = tekst()->geometry();
-    QTest::keyClicks(text1(), QStringLiteral("?"));
-    m_draws = {6};
-    QTest::keyClick(text1(), Qt::Key_Return);
-    QCOMPARE(tekst()->text(), QStringLiteral("Voordat je dit soort vragen stelt, is het misschien "
+    const QRect before = ui.tekst()->geometry();
+    QTest::keyClicks(ui.text1(), QStringLiteral("?"));
+    m_draws.script({6});
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
+    QCOMPARE(ui.tekst()->text(), QStringLiteral("Voordat je dit soort vragen stelt, is het misschien "
                                              "handig als je ze eerst aan jezelf stelt."));
 
     // The label neither grows nor scrolls; the reply wraps onto further lines
     // and what does not fit is cut off at the label's foot.
-    QCOMPARE(tekst()->geometry(), before);
-    const QImage shown = drawnBy(tekst());
+    QCOMPARE(ui.tekst()->geometry(), before);
+    const QImage shown = drawnBy(ui.tekst());
     QVERIFY2(inkBands(shown) >= 3, "the reply does not wrap");
 }

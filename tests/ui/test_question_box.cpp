@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString rebuke = QStringLiteral("Behoren vragen niet te eindigen met een vraagteken?");
+const QString rebuke = fromUtf8(lines::vraagGeenVraag);
 
 } // namespace
 
@@ -52,10 +52,10 @@ void WindowsTest::changeRule()
     QFETCH(QTestEventList, events);
     QFETCH(bool, vraagEnabled);
 
-    events.simulate(text1());
-    QCOMPARE(button("Command1")->isEnabled(), vraagEnabled);
-    QCOMPARE(!text1()->text().isEmpty(), vraagEnabled);
-    QVERIFY(m_drawsAsked.isEmpty());
+    events.simulate(ui.text1());
+    QCOMPARE(ui.vraag()->isEnabled(), vraagEnabled);
+    QCOMPARE(!ui.text1()->text().isEmpty(), vraagEnabled);
+    QVERIFY(m_draws.drawn().empty());
 }
 
 void WindowsTest::asking_data()
@@ -68,8 +68,8 @@ void WindowsTest::asking_data()
     QTest::addColumn<int>("vrolijk");
 
     const QString question = QStringLiteral("Hoe gaat het?");
-    const QString answer3 = QStringLiteral("Dit soort vragen liggen beneden mijn niveau.");
-    const QString refusal = QStringLiteral("Ik wens niet meer met je te praten!");
+    const QString answer3 = fromUtf8(lines::vraag[3]);
+    const QString refusal = fromUtf8(lines::vraag[10]);
 
     // Enter asks even while "&Vraag" is disabled.
     QTest::newRow("empty box, Return")
@@ -88,7 +88,7 @@ void WindowsTest::asking_data()
         << question << "Vraag" << QList<int>{10} << refusal << question << 50;
     QTest::newRow("question mark alone")
         << QStringLiteral("?") << "Return" << QList<int>{8}
-        << QStringLiteral("Ik zeg maar zo: ik zeg niks!") << QString() << 65;
+        << fromUtf8(lines::vraag[8]) << QString() << 65;
     QTest::newRow("blank after the question mark") << QStringLiteral("Hoe gaat het? ") << "Return"
                                                    << QList<int>{} << rebuke << QString() << 50;
     QTest::newRow("inverted question mark")
@@ -104,85 +104,85 @@ void WindowsTest::asking()
     QFETCH(QString, boxAfter);
     QFETCH(int, vrolijk);
 
-    QTest::keyClicks(text1(), typed);
-    m_draws.assign(draws.begin(), draws.end());
+    QTest::keyClicks(ui.text1(), typed);
+    script(draws);
     if (how == QLatin1String("Return"))
-        QTest::keyClick(text1(), Qt::Key_Return);
+        QTest::keyClick(ui.text1(), Qt::Key_Return);
     else if (how == QLatin1String("keypad Enter"))
-        QTest::keyClick(text1(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(ui.text1(), Qt::Key_Enter, Qt::KeypadModifier);
     else
-        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(ui.vraag(), Qt::LeftButton);
 
-    QCOMPARE(tekst()->text(), speech);
-    QCOMPARE(text1()->text(), boxAfter); // Enter inserted nothing
-    QCOMPARE(button("Command1")->isEnabled(), !boxAfter.isEmpty());
+    QCOMPARE(ui.tekst()->text(), speech);
+    QCOMPARE(ui.text1()->text(), boxAfter); // Enter inserted nothing
+    QCOMPARE(ui.vraag()->isEnabled(), !boxAfter.isEmpty());
     QCOMPARE(int(pet().vrolijk()), vrolijk);
-    QCOMPARE(m_drawsAsked, QList<int>(draws.size(), 11));
+    QCOMPARE(asked(), QList<int>(draws.size(), 11));
 }
 
 void WindowsTest::speechComesBeforeTheBoxEmpties()
 {
     QString speechWhenEmptied;
-    connect(text1(), &QLineEdit::textChanged, this, [&](const QString &text) {
+    connect(ui.text1(), &QLineEdit::textChanged, this, [&](const QString &text) {
         if (text.isEmpty())
-            speechWhenEmptied = tekst()->text();
+            speechWhenEmptied = ui.tekst()->text();
     });
-    QTest::keyClicks(text1(), QStringLiteral("Waarom?"));
-    m_draws = {5};
-    QTest::keyClick(text1(), Qt::Key_Return);
+    QTest::keyClicks(ui.text1(), QStringLiteral("Waarom?"));
+    m_draws.script({5});
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
 
     const QString answer5 =
-        QStringLiteral("Op deze vraag kan ik wel een enigszins positief antwoord geven.");
+        fromUtf8(lines::vraag[5]);
     QCOMPARE(speechWhenEmptied, answer5);
-    QCOMPARE(tekst()->text(), answer5);
-    QVERIFY(!button("Command1")->isEnabled());
+    QCOMPARE(ui.tekst()->text(), answer5);
+    QVERIFY(!ui.vraag()->isEnabled());
 }
 
 void WindowsTest::saturatedQuestionStays()
 {
     // Four answers make the pet as happy as it gets: 65, 80, 95, then 110 held at 100.
     for (std::int16_t answer : {0, 1, 2, 4}) {
-        QTest::keyClicks(text1(), QStringLiteral("Nog een vraag?"));
-        m_draws = {answer};
-        QTest::keyClick(text1(), Qt::Key_Return);
-        QCOMPARE(text1()->text(), QString());
+        QTest::keyClicks(ui.text1(), QStringLiteral("Nog een vraag?"));
+        m_draws.script({answer});
+        QTest::keyClick(ui.text1(), Qt::Key_Return);
+        QCOMPARE(ui.text1()->text(), QString());
     }
     QCOMPARE(int(pet().vrolijk()), 100);
 
-    QTest::keyClicks(text1(), QStringLiteral("En nu?"));
+    QTest::keyClicks(ui.text1(), QStringLiteral("En nu?"));
     for (int i = 0; i < 2; ++i) {
-        QTest::keyClick(text1(), Qt::Key_Return);
-        QCOMPARE(tekst()->text(), QStringLiteral("Je lult me de oren van m'n lijf man!"));
-        QCOMPARE(text1()->text(), QStringLiteral("En nu?"));
-        QVERIFY(button("Command1")->isEnabled());
+        QTest::keyClick(ui.text1(), Qt::Key_Return);
+        QCOMPARE(ui.tekst()->text(), fromUtf8(lines::vraagVerzadigd));
+        QCOMPARE(ui.text1()->text(), QStringLiteral("En nu?"));
+        QVERIFY(ui.vraag()->isEnabled());
     }
-    QCOMPARE(m_drawsAsked.size(), 4);
+    QCOMPARE(asked().size(), 4);
 }
 
 void WindowsTest::focusReturnsToBoxAfterVraag()
 {
-    QTest::keyClicks(text1(), QStringLiteral("Wat?"));
-    m_draws = {10};
-    QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), control("Command1")); // refused: the box keeps its text
+    QTest::keyClicks(ui.text1(), QStringLiteral("Wat?"));
+    m_draws.script({10});
+    QTest::mouseClick(ui.vraag(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ui.vraag()); // refused: the box keeps its text
 
-    m_draws = {0};
-    QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    QCOMPARE(text1()->text(), QString());
-    QVERIFY(!button("Command1")->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), control("Text1"));
+    m_draws.script({0});
+    QTest::mouseClick(ui.vraag(), Qt::LeftButton);
+    QCOMPARE(ui.text1()->text(), QString());
+    QVERIFY(!ui.vraag()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), ui.text1());
 }
 
 void WindowsTest::altVOnEmptyBoxDoesNothing()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
-    QVERIFY(!button("Command1")->isDown());
-    QCOMPARE(text1()->text(), QString());
-    QCOMPARE(tekst()->text(), QStringLiteral("Hoi, ik ben de Knuffeloor!"));
-    QVERIFY(m_drawsAsked.isEmpty());
+    QVERIFY(!ui.vraag()->isDown());
+    QCOMPARE(ui.text1()->text(), QString());
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::begroeting));
+    QVERIFY(m_draws.drawn().empty());
 
-    QTest::keyClick(text1(), Qt::Key_Return);
-    QCOMPARE(tekst()->text(), rebuke);
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
+    QCOMPARE(ui.tekst()->text(), rebuke);
 }
 
 void WindowsTest::clickSelectsWholeText_data()
@@ -210,27 +210,27 @@ void WindowsTest::clickSelectsWholeText()
     QFETCH(QTestEventList, mouse);
 
     const QString question = QStringLiteral("Hoe oud ben jij?");
-    QTest::keyClicks(text1(), question);
-    QTest::keyClick(text1(), Qt::Key_Tab); // the click comes from elsewhere
-    mouse.simulate(text1());
-    QCOMPARE(text1()->selectedText(), question);
+    QTest::keyClicks(ui.text1(), question);
+    QTest::keyClick(ui.text1(), Qt::Key_Tab); // the click comes from elsewhere
+    mouse.simulate(ui.text1());
+    QCOMPARE(ui.text1()->selectedText(), question);
 
     // Typing now replaces the whole question.
-    QTest::keyClicks(text1(), QStringLiteral("x"));
-    QCOMPARE(text1()->text(), QStringLiteral("x"));
+    QTest::keyClicks(ui.text1(), QStringLiteral("x"));
+    QCOMPARE(ui.text1()->text(), QStringLiteral("x"));
 }
 
 void WindowsTest::selectionStaysWhenFocusLeaves()
 {
     const QString question = QStringLiteral("Hoe oud ben jij?");
-    QTest::keyClicks(text1(), question);
-    QTest::mouseClick(text1(), Qt::LeftButton, {}, QPoint(10, 12));
-    QTest::keyClick(text1(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control("Command1"));
+    QTest::keyClicks(ui.text1(), question);
+    QTest::mouseClick(ui.text1(), Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::keyClick(ui.text1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.vraag());
 
-    QCOMPARE(text1()->selectedText(), question);
-    const QColor highlight = text1()->palette().color(QPalette::Highlight);
-    const QImage box = text1()->grab().toImage();
+    QCOMPARE(ui.text1()->selectedText(), question);
+    const QColor highlight = ui.text1()->palette().color(QPalette::Highlight);
+    const QImage box = ui.text1()->grab().toImage();
     bool highlighted = false;
     for (int x = 0; x < box.width() && !highlighted; ++x)
         highlighted = QColor(box.pixel(x, box.height() / 2)) == highlight;
@@ -242,12 +242,43 @@ void WindowsTest::longPasteIsKeptWhole()
     // The box has no length limit of its own (a QLineEdit stops at 32767).
     const QString question = QString(40000, QLatin1Char('a')) + QLatin1Char('?');
     QGuiApplication::clipboard()->setText(question);
-    QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(text1()->text().size(), question.size());
+    QTest::keyClick(ui.text1(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui.text1()->text().size(), question.size());
 
-    m_draws = {4};
-    QTest::keyClick(text1(), Qt::Key_Return);
-    QCOMPARE(tekst()->text(),
-             QStringLiteral("Gaan we nog veel van dit soort debiele vragen stellen?"));
-    QCOMPARE(text1()->text(), QString());
+    m_draws.script({4});
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
+    QCOMPARE(ui.tekst()->text(),
+             fromUtf8(lines::vraag[4]));
+    QCOMPARE(ui.text1()->text(), QString());
+}
+
+void WindowsTest::questionText_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QByteArray>("utf8"); // what the pet is asked
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("plain") << QStringLiteral("Wat?") << QByteArray("Wat?");
+    QTest::newRow("accents") << QStringLiteral(u"Hé, één?") << QByteArray("H\xc3\xa9, \xc3\xa9\xc3\xa9n?");
+    QTest::newRow("surrogate pair") << QStringLiteral(u"\U0001F600?")
+                                    << QByteArray("\xf0\x9f\x98\x80?");
+    QTest::newRow("NUL kept") << (QStringLiteral("a") + QChar(0) + u'?')
+                              << QByteArray("a\0?", 3);
+    // A lone surrogate is no character: U+FFFD, never the "?" that would make
+    // a question of it.
+    QTest::newRow("lone high surrogate")
+        << (QStringLiteral("Hoe") + QChar(0xD800)) << QByteArray("Hoe\xef\xbf\xbd");
+    QTest::newRow("lone low surrogate after ?")
+        << (QStringLiteral("Hoe?") + QChar(0xDC00)) << QByteArray("Hoe?\xef\xbf\xbd");
+    QTest::newRow("surrogates the wrong way round")
+        << (QString(QChar(0xDE00)) + QChar(0xD83D)) << QByteArray("\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+void WindowsTest::questionText()
+{
+    QFETCH(QString, box);
+    QFETCH(QByteArray, utf8);
+
+    const std::string asked = knuffeloor::questionText(box);
+    QCOMPARE(QByteArray(asked.data(), qsizetype(asked.size())), utf8);
 }

@@ -57,11 +57,12 @@ void WindowsTest::partialRepaintKeepsLettering()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    auto *label = control<QLabel>(qPrintable(name));
+    auto *label = qobject_cast<QLabel *>(ui.byName(qPrintable(name)));
+    QVERIFY(label);
     if (!text.isEmpty())
         label->setText(text);
     m_form->repaint();
-    const QImage before = shown(m_form.get(), text1());
+    const QImage before = shown(m_form.get(), ui.text1());
 
     // Every row and every column of the label on its own, and so every part
     // of its lettering at its edge.
@@ -70,5 +71,5 @@ void WindowsTest::partialRepaintKeepsLettering()
     for (int x = 0; x < label->width(); ++x)
         label->repaint(x, 0, 1, label->height());
 
-    QCOMPARE(pixelsApart(shown(m_form.get(), text1()), before), 0);
+    QCOMPARE(pixelsApart(shown(m_form.get(), ui.text1()), before), 0);
 }

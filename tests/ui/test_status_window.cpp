@@ -2,6 +2,7 @@
 // vitals of that moment while the main window's timer goes on.
 #include "windows_test.h"
 
+#include "tests/support/form2_controls.h"
 #include "ui/form2.h"
 
 #include <QApplication>
@@ -17,12 +18,7 @@ namespace {
 
 QStringList shownValues(const QDialog &status)
 {
-    QStringList values;
-    for (const char *name : {"lblvrolijk", "lblhonger", "lblschoon"}) {
-        const auto *label = status.findChild<QLabel *>(QLatin1String(name));
-        values << (label ? label->text() : QStringLiteral("<missing>"));
-    }
-    return values;
+    return Form2Controls(&status).shownTexts();
 }
 
 QStringList vitalsAsText(const knuffeloor::Pet &pet)
@@ -35,21 +31,21 @@ QStringList vitalsAsText(const knuffeloor::Pet &pet)
 
 void WindowsTest::statusShowsStartValues()
 {
-    const bool opened = withStatusOpen([&](QDialog &status) {
+    const bool opened = withStatusOpen(ui.status(), [&](QDialog &status) {
         QCOMPARE(status.objectName(), QStringLiteral("Form2"));
         QCOMPARE(status.windowTitle(), QStringLiteral("Status..."));
         QCOMPARE(status.windowModality(), Qt::ApplicationModal);
         QVERIFY(!status.windowIcon().isNull());
-        QCOMPARE(status.minimumSize(), QSize(280, 201));
-        QCOMPARE(status.maximumSize(), QSize(280, 201));
+        // Fixed at its size (the layout test has the numbers).
+        QCOMPARE(status.minimumSize(), status.size());
+        QCOMPARE(status.maximumSize(), status.size());
         QVERIFY(status.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(status.windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // Placed where the system puts a new window, not centred over the main one.
         QVERIFY(status.frameGeometry().center() != m_form->frameGeometry().center());
         QCOMPARE(shownValues(status), (QStringList{"50", "50", "100"}));
-        auto *ok = status.findChild<QPushButton *>(QStringLiteral("Command1"));
-        QVERIFY(ok);
+        auto *ok = Form2Controls(&status).ok();
         QVERIFY(ok->isDefault());
         QCOMPARE(status.focusWidget(), static_cast<QWidget *>(ok));
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
@@ -78,7 +74,7 @@ void WindowsTest::statusCloses()
     QFETCH(bool, closes);
 
     bool closedByItself = false;
-    const bool opened = withStatusOpen([&](QDialog &status) {
+    const bool opened = withStatusOpen(ui.status(), [&](QDialog &status) {
         QWidget *focus = status.focusWidget();
         if (how == QLatin1String("Return"))
             QTest::keyClick(focus, Qt::Key_Return);
@@ -89,8 +85,7 @@ void WindowsTest::statusCloses()
         else if (how == QLatin1String("Alt+O"))
             QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
         else if (how == QLatin1String("OK clicked"))
-            QTest::mouseClick(status.findChild<QPushButton *>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
+            QTest::mouseClick(Form2Controls(&status).ok(), Qt::LeftButton);
         else if (how == QLatin1String("close box"))
             status.close();
         else
@@ -108,30 +103,30 @@ void WindowsTest::statusCloses()
 void WindowsTest::statusIsBuiltAfresh()
 {
     QPointer<QDialog> first;
-    QVERIFY(withStatusOpen([&](QDialog &status) {
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) {
         first = &status;
         status.close();
     }));
     QVERIFY2(first.isNull(), "the status window outlived its closing");
 
     // The next opening runs the load step again and shows the vitals of now.
-    m_draws = {0};
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    m_draws.script({0});
+    QTest::mouseClick(ui.eten(), Qt::LeftButton);
     QStringList shown;
-    QVERIFY(withStatusOpen([&](QDialog &status) { shown = shownValues(status); }));
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) { shown = shownValues(status); }));
     QCOMPARE(shown, (QStringList{"50", "75", "95"}));
 }
 
 void WindowsTest::statusShowsNegativeValues()
 {
     build(std::chrono::milliseconds(10));
-    QTRY_COMPARE_WITH_TIMEOUT(tekst()->text(), QStringLiteral("Ik stink onderhand uit mijn oren."),
+    QTRY_COMPARE_WITH_TIMEOUT(ui.tekst()->text(), fromUtf8(lines::tikSchoon),
                               10000);
-    control<QTimer>("Timer1")->stop();
+    ui.timer1()->stop();
     QVERIFY(pet().vrolijk() <= -50);
 
     QStringList shown;
-    QVERIFY(withStatusOpen([&](QDialog &status) { shown = shownValues(status); }));
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) { shown = shownValues(status); }));
     QCOMPARE(shown, vitalsAsText(pet()));
     // A hyphen-minus and the digits, nothing else.
     const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
@@ -144,7 +139,7 @@ void WindowsTest::timerRunsWhileStatusOpen()
 {
     build(std::chrono::milliseconds(10));
     QStringList shownAtFirst;
-    QVERIFY(withStatusOpen([&](QDialog &status) {
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) {
         shownAtFirst = shownValues(status);
         const int vrolijkAtOpening = shownAtFirst[0].toInt();
         // Ticks keep coming behind the modal window...
@@ -154,9 +149,9 @@ void WindowsTest::timerRunsWhileStatusOpen()
         QTest::keyClick(status.focusWidget(), Qt::Key_Return);
     }));
 
-    control<QTimer>("Timer1")->stop();
+    ui.timer1()->stop();
     QStringList shownAgain;
-    QVERIFY(withStatusOpen([&](QDialog &status) { shownAgain = shownValues(status); }));
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) { shownAgain = shownValues(status); }));
     QCOMPARE(shownAgain, vitalsAsText(pet()));
     QVERIFY(shownAgain[0].toInt() <= shownAtFirst[0].toInt() - 10);
 }
@@ -166,27 +161,29 @@ void WindowsTest::mainWindowBlockedWhileStatusOpen()
     // Input goes through the window system, as a player's does, so that the
     // modal window can hold it back.
     QWindow *window = m_form->windowHandle();
-    const auto clickOn = [&](const char *name) {
-        QWidget *target = control(name);
+    const auto clickOn = [&](QWidget *target) {
         QTest::mouseClick(window, Qt::LeftButton, {},
                           target->mapTo(m_form.get(), target->rect().center()));
     };
 
-    QVERIFY(withStatusOpen([&](QDialog &status) {
-        for (const char *name : {"Command2", "Command3", "Command7", "Image1", "Text1"})
-            clickOn(name);
+    QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) {
+        for (QWidget *target : {static_cast<QWidget *>(ui.eten()), static_cast<QWidget *>(ui.straf()),
+                                static_cast<QWidget *>(ui.homepage()),
+                                static_cast<QWidget *>(ui.image1()),
+                                static_cast<QWidget *>(ui.text1())})
+            clickOn(target);
         for (Qt::Key key : {Qt::Key_A, Qt::Key_Question, Qt::Key_Return})
             QTest::keyClick(window, key);
         QVERIFY(status.isVisible());
         QTest::keyClick(status.focusWidget(), Qt::Key_Return);
     }));
-    QVERIFY(m_drawsAsked.isEmpty());
+    QVERIFY(m_draws.drawn().empty());
     QVERIFY(m_homePageRequests.empty());
-    QCOMPARE(text1()->text(), QString());
-    QCOMPARE(tekst()->text(), QStringLiteral("Hoi, ik ben de Knuffeloor!"));
+    QCOMPARE(ui.text1()->text(), QString());
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::begroeting));
 
     // Closed, the main window takes the same input again.
-    m_draws = {0};
-    clickOn("Command2");
-    QCOMPARE(tekst()->text(), QStringLiteral("MMMMMMMM, das lekker!"));
+    m_draws.script({0});
+    clickOn(ui.eten());
+    QCOMPARE(ui.tekst()->text(), fromUtf8(lines::eten[0]));
 }

@@ -1,11 +1,6 @@
 #include "windows_test.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 void WindowsTest::initTestCase()
 {
@@ -20,45 +15,18 @@ void WindowsTest::init()
 
 void WindowsTest::cleanup()
 {
-    m_form.reset();
-    m_draws.clear();
-    m_drawsAsked.clear();
-    m_homePageRequests.clear();
+    dropForm();
 }
 
 void WindowsTest::build(std::chrono::milliseconds interval)
 {
-    buildForm(
-        [this](std::int16_t n) -> std::int16_t {
-            m_drawsAsked.push_back(n);
-            if (m_draws.empty()) {
-                QTest::qFail("the pet drew a reply the test did not script", __FILE__, __LINE__);
-                return 0;
-            }
-            const std::int16_t draw = m_draws.front();
-            m_draws.pop_front();
-            return draw;
-        },
-        interval);
-}
-
-bool WindowsTest::withStatusOpen(const std::function<void(QDialog &status)> &drive)
-{
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        QPointer<QDialog> status = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!status)
-            return;
-        opened = true;
-        if (QTest::qWaitFor([&] { return !status || status->isActiveWindow(); }) && status)
-            drive(*status);
-        else
-            QTest::qFail("the status window did not become active", __FILE__, __LINE__);
-        if (status && status->isVisible())
-            status->reject();
+    // A draw the test did not script is a fault; it cannot throw through
+    // the window's event handlers.
+    m_draws.setFallback([](std::int16_t) -> std::int16_t {
+        QTest::qFail("the pet drew a reply the test did not script", __FILE__, __LINE__);
+        return 0;
     });
-    QTest::mouseClick(button("Command6"), Qt::LeftButton);
-    return opened;
+    buildForm(interval);
 }
 
 QTEST_MAIN(WindowsTest)

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "tests/common/form_under_test.h"
+#include "core/lines.h"
+#include "tests/support/form_under_test.h"
+#include "tests/support/status_window.h"
+#include "ui/pet_text.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTest>
 
 #include <chrono>
-#include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
-#include <vector>
 
-class QDialog;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+using namespace knuffeloor;
+using namespace knuffeloor::test;
 
 // One fixture for the windows: every test gets a fresh main window, shown and
 // active, whose pet draws from a script and whose home-page requests are counted.
@@ -85,19 +80,11 @@ class WindowsTest : public QObject, protected FormUnderTest {
     void partialRepaintKeepsLettering_data();
     void partialRepaintKeepsLettering();
 
+    // The question box's text as the pet reads it (test_question_box.cpp)
+    void questionText_data();
+    void questionText();
+
   protected:
     // Builds a fresh main window with Timer1 at `interval` and waits until it is active.
     void build(std::chrono::milliseconds interval = std::chrono::milliseconds(20000));
-
-
-    // Clicks "&Status" and runs `drive` on the status window once it is open
-    // and active.
-    // Whatever `drive` leaves open is closed afterwards, so a failed check
-    // cannot hang the run. Returns whether the status window opened.
-    bool withStatusOpen(const std::function<void(QDialog &status)> &drive);
-
-    const knuffeloor::Pet &pet() const { return m_form->pet(); }
-
-    std::deque<std::int16_t> m_draws;                  // what the pet's next draws give
-    QList<int> m_drawsAsked;                           // n of every draw made
 };
