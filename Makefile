@@ -59,4 +59,4 @@ bench-smoke:
 	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 bench/run
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz build-bench
