@@ -10,8 +10,8 @@ const std::vector<std::string_view> &everyLine()
 {
     static const std::vector<std::string_view> all = [] {
         std::vector<std::string_view> out{
-            lines::tikVrolijk, lines::tikHonger,  lines::tikSchoon,
-            lines::etenGuard,  lines::strafGuard, lines::aaienGuard,
+            lines::tikVrolijk,  lines::tikHonger,      lines::tikSchoon,
+            lines::etenGuard,   lines::strafGuard,     lines::aaienGuard,
             lines::wassenGuard, lines::vraagGeenVraag, lines::vraagVerzadigd};
         const auto add = [&](const auto &list) { out.insert(out.end(), list.begin(), list.end()); };
         add(lines::aanraken);

@@ -45,8 +45,6 @@ class Form1Controls {
     QWidget *byName(const char *name) const;
 
   private:
-    template <typename T> T *find(const char *name) const;
-
     const QWidget *m_form1;
 };
 

@@ -1,5 +1,7 @@
 #include "form2_controls.h"
 
+#include "find_control.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -8,18 +10,22 @@
 
 namespace knuffeloor::test {
 
-template <typename T> T *Form2Controls::find(const char *name) const
+QLabel *Form2Controls::lblvrolijk() const
 {
-    T *found = m_form2 ? m_form2->findChild<T *>(QLatin1String(name)) : nullptr;
-    if (!found)
-        qFatal("the status window has no control %s", name);
-    return found;
+    return findControl<QLabel>(m_form2, "lblvrolijk");
 }
-
-QLabel *Form2Controls::lblvrolijk() const { return find<QLabel>("lblvrolijk"); }
-QLabel *Form2Controls::lblhonger() const { return find<QLabel>("lblhonger"); }
-QLabel *Form2Controls::lblschoon() const { return find<QLabel>("lblschoon"); }
-QPushButton *Form2Controls::ok() const { return find<QPushButton>("Command1"); }
+QLabel *Form2Controls::lblhonger() const
+{
+    return findControl<QLabel>(m_form2, "lblhonger");
+}
+QLabel *Form2Controls::lblschoon() const
+{
+    return findControl<QLabel>(m_form2, "lblschoon");
+}
+QPushButton *Form2Controls::ok() const
+{
+    return findControl<QPushButton>(m_form2, "Command1");
+}
 
 QStringList Form2Controls::shownTexts() const
 {

@@ -31,8 +31,6 @@ class Form2Controls {
     std::optional<Vitals> shown() const;
 
   private:
-    template <typename T> T *find(const char *name) const;
-
     const QWidget *m_form2;
 };
 

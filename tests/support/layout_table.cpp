@@ -35,7 +35,8 @@ const QList<LayoutRow> &layoutTable()
             row.points = cells[4].toDouble();
             if (!cells[5].isEmpty()) {
                 const QStringList rgb = cells[5].split(QLatin1Char(','));
-                row.colour = QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt());
+                row.colour =
+                    QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt());
             }
             all.append(row);
         }
