@@ -2,6 +2,7 @@
 // 15 to the pixel, fonts in points, text colours, and what lies on top.
 #include "windows_test.h"
 
+#include "tests/support/find_control.h"
 #include "tests/support/layout_table.h"
 #include "ui/form2.h"
 
@@ -73,8 +74,7 @@ void WindowsTest::form2Layout()
     QFETCH(QByteArray, name);
     knuffeloor::Form2 status(pet(), m_form.get());
     QCOMPARE(status.size(), layoutOf(QStringLiteral("Form2"), QStringLiteral("Form2")).pixels().size());
-    auto *widget = status.findChild<QWidget *>(QLatin1String(name));
-    QVERIFY(widget);
+    QWidget *widget = findControl<QWidget>(&status, name.constData());
     checkControl(widget);
     // The three numbers stand in a box with a single line around them.
     if (name.startsWith("lbl")) {
