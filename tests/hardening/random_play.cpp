@@ -66,9 +66,9 @@ QString randomText(SeededRandom &rng, const QStringList &pieces, int most)
 
 // What an event must do, where that is known.
 struct Meaning {
-    bool known = false;            // false: only the invariants are checked
-    std::optional<Action> action;  // the one operation of the pet it calls, if any
-    bool textStays = true;         // the box keeps its text unless the reaction empties it
+    bool known = false;           // false: only the invariants are checked
+    std::optional<Action> action; // the one operation of the pet it calls, if any
+    bool textStays = true;        // the box keeps its text unless the reaction empties it
     int homePageRequests = 0;
 };
 
@@ -100,9 +100,9 @@ class RandomPlayer : public QObject {
     {
         m_text1 = m_ui.text1();
         m_tekst = m_ui.tekst();
-        m_controls = {m_ui.vraag(),  m_ui.eten(),     m_ui.straf(),  m_ui.aaien(),
-                      m_ui.wassen(), m_ui.status(),   m_ui.homepage(), m_ui.text1(),
-                      m_ui.tekst(),  m_ui.label1(),   m_ui.image1(), m_ui.image2()};
+        m_controls = {m_ui.vraag(),    m_ui.eten(),  m_ui.straf(), m_ui.aaien(),
+                      m_ui.wassen(),   m_ui.status(), m_ui.homepage(), m_ui.text1(),
+                      m_ui.tekst(),    m_ui.label1(), m_ui.image1(),   m_ui.image2()};
         connect(m_ui.timer1(), &QTimer::timeout, this, [this] { ++m_ticks; });
         // Connected after the window's own handlers, so these run right after
         // the pet's operation and tell how many ticks came before it.
