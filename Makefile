@@ -7,12 +7,14 @@
 #   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
 # make bench-smoke: the same in a few seconds on the test build, to see that it runs;
 #   its report goes to $(BUILD)/bench-smoke.md.
+# make test-windows: cross-build the pet's rules and the code for Windows with MinGW-w64
+#   in build-windows, and run their tests under Wine (scripts/test-windows).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test test-windows package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -30,6 +32,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-windows:
+	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
 
 package: build
 	@cd $(BUILD) && cpack -G DEB

@@ -17,6 +17,19 @@ ReplyClock &currentClock()
     return clock;
 }
 
+// The local time of day of t. localtime_r is POSIX; the Windows C run time has
+// localtime_s instead, with its arguments the other way round.
+std::tm localTime(std::time_t t)
+{
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    return local;
+}
+
 } // namespace
 
 float secondsSinceMidnight()
@@ -24,8 +37,7 @@ float secondsSinceMidnight()
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
+    const std::tm local = localTime(t);
     const auto fraction = duration<double>(now - system_clock::from_time_t(t)).count();
     const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
     return static_cast<float>(seconds);

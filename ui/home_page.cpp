@@ -3,10 +3,10 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+#include "ui/shell/shell_opener.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <windows.h>
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -18,37 +18,14 @@ const char *const homePageAddress = KNUFFELOOR_HOMEPAGE;
 
 #ifdef Q_OS_WIN
 
-namespace {
-
-using ShellExecuteProc = HINSTANCE(WINAPI *)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-
-// ShellExecuteA of shell32.dll, declared here by library and entry name and
-// bound on first use; the address found then serves every later call. When it
-// cannot be found the request is dropped, as a failed one would be.
-ShellExecuteProc shellExecute()
-{
-    static const ShellExecuteProc bound = []() -> ShellExecuteProc {
-        HMODULE shell32 = LoadLibraryA("shell32.dll");
-        if (!shell32)
-            return nullptr;
-        return reinterpret_cast<ShellExecuteProc>(
-            reinterpret_cast<void *>(GetProcAddress(shell32, "ShellExecuteA")));
-    }();
-    return bound;
-}
-
-} // namespace
-
 void openHomePage(QWidget *owner)
 {
     const HWND window = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
-    const ShellExecuteProc open = shellExecute();
-    if (!open)
-        return;
-    // Both texts in the system's code page, freed right after the call.
-    const QByteArray operation = QStringLiteral("Open").toLocal8Bit();
+    // One opener for the whole run, so that ShellExecuteA is bound only once.
+    static ShellOpener shell;
+    // The address in the system's code page, freed right after the call.
     const QByteArray file = QString::fromLatin1(homePageAddress).toLocal8Bit();
-    open(window, operation.constData(), file.constData(), nullptr, nullptr, SW_SHOWNORMAL);
+    shell.open(window, file.constData());
 }
 
 #else
