@@ -64,4 +64,4 @@ bench-smoke:
 	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 bench/run
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows
