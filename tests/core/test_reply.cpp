@@ -114,8 +114,7 @@ TEST_F(ReplyChoice, TheRealClockReadsSecondsSinceMidnight)
     // The local time of day in whole seconds, read the plain C way.
     const auto wholeSeconds = [] {
         const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
+        const std::tm local = *std::localtime(&now); // one thread: the shared result is safe
         return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     };
     int before = wholeSeconds();
