@@ -18,8 +18,9 @@ void copyText(char *to, std::size_t size, LPCSTR from)
 
 } // namespace
 
-extern "C" __declspec(dllexport) HINSTANCE WINAPI ShellExecuteA(
-    HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT show)
+extern "C" __declspec(dllexport) HINSTANCE WINAPI
+    ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                  INT show)
 {
     if (log.count < static_cast<int>(std::size(log.calls))) {
         ShellStubCall &call = log.calls[log.count];

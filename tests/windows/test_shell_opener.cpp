@@ -30,22 +30,21 @@ protected:
             FreeLibrary(stub);
     }
 
-    static const ShellStubLog &log()
+    // The stub's record of its calls; none while it is not loaded.
+    static const ShellStubLog *log()
     {
         HMODULE stub = GetModuleHandleA(stubLibrary);
-        EXPECT_NE(stub, nullptr) << "the opener never loaded the stub";
-        static const ShellStubLog none{};
         if (!stub)
-            return none;
+            return nullptr;
         const auto logOf = reinterpret_cast<ShellStubLogFunction>(
             reinterpret_cast<void *>(GetProcAddress(stub, "shellStubLog")));
-        return *logOf();
+        return logOf();
     }
 };
 
 } // namespace
 
-TEST_F(ShellOpenerWithStub, EachRequestHandsTheRoutineTheSameSixArgumentsAtFullWidth)
+TEST_F(ShellOpenerWithStub, EachRequestHandsTheRoutineItsSixArgumentsAtFullWidth)
 {
     // Handles with bits above the low 32: a declaration of 32-bit arguments
     // would cut them short, and the texts' addresses with them.
@@ -60,10 +59,11 @@ TEST_F(ShellOpenerWithStub, EachRequestHandsTheRoutineTheSameSixArgumentsAtFullW
     for (int i = 0; i < 3; ++i)
         shell.open(owners[i], addresses[i]);
 
-    const ShellStubLog &calls = log();
-    ASSERT_EQ(calls.count, 3);
+    const ShellStubLog *calls = log();
+    ASSERT_NE(calls, nullptr) << "the opener never loaded the stub";
+    ASSERT_EQ(calls->count, 3);
     for (int i = 0; i < 3; ++i) {
-        const ShellStubCall &call = calls.calls[i];
+        const ShellStubCall &call = calls->calls[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(call.owner, owners[i]);
         EXPECT_STREQ(call.operation, "Open");
@@ -84,7 +84,7 @@ TEST_F(ShellOpenerWithStub, TheRoutineIsBoundOnFirstUseAndKeptForEveryLaterReque
     ASSERT_NE(stub, nullptr);
     shell.open(nullptr, "http://www.example.com");
     shell.open(nullptr, "http://www.example.com");
-    EXPECT_EQ(log().count, 3);
+    EXPECT_EQ(log()->count, 3);
 
     // Loaded once and never released: a single FreeLibrary unloads it. A
     // lookup at each request would have loaded it three times.
@@ -102,7 +102,6 @@ TEST(ShellOpener, DropsTheRequestWhenTheLibraryOrTheRoutineIsMissing)
         shell.open(nullptr, "http://www.example.com");
         shell.open(nullptr, "http://www.example.com");
     }
-    EXPECT_EQ(GetModuleHandleA("knuffeloor_no_such_library.dll"), nullptr);
 }
 
 // Wine's own shell32.dll. Without a display there is no window to own

@@ -72,8 +72,8 @@ TEST(VersionResource, TextsAreTheProgramsOwnInDutch)
         const std::string key = std::string("\\StringFileInfo\\041304E4\\") + text.name;
         char *value = nullptr;
         length = 0;
-        ASSERT_TRUE(VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void **>(&value),
-                                   &length));
+        ASSERT_TRUE(
+            VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void **>(&value), &length));
         EXPECT_STREQ(value, text.value);
     }
 }
@@ -82,8 +82,8 @@ TEST(VersionResource, CarriesTheProgramIconAtItsSmallSizes)
 {
     for (const int size : {16, 32}) {
         SCOPED_TRACE(size);
-        HANDLE icon = LoadImageA(GetModuleHandleA(nullptr), "IDI_KNUFFELOOR", IMAGE_ICON, size,
-                                 size, 0);
+        HANDLE icon =
+            LoadImageA(GetModuleHandleA(nullptr), "IDI_KNUFFELOOR", IMAGE_ICON, size, size, 0);
         ASSERT_NE(icon, nullptr);
         ICONINFO parts{};
         ASSERT_TRUE(GetIconInfo(static_cast<HICON>(icon), &parts));
