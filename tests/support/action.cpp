@@ -1,26 +1,16 @@
 #include "action.h"
 
+#include <iterator>
+
 namespace knuffeloor::test {
 
 const char *nameOf(Action action)
 {
-    switch (action) {
-    case Action::Tik:
-        return "tik";
-    case Action::Aanraken:
-        return "aanraken";
-    case Action::Eten:
-        return "eten";
-    case Action::Straf:
-        return "straf";
-    case Action::Aaien:
-        return "aaien";
-    case Action::Wassen:
-        return "wassen";
-    case Action::Vraag:
-        return "vraag";
-    }
-    return "?";
+    // In the order of the enum.
+    static constexpr const char *names[] = {"tik",   "aanraken", "eten", "straf",
+                                            "aaien", "wassen",   "vraag"};
+    static_assert(std::size(names) == everyAction.size());
+    return names[static_cast<std::size_t>(action)];
 }
 
 Reaction perform(Pet &pet, Action action, std::string_view question)

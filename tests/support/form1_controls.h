@@ -1,6 +1,7 @@
 #pragma once
 
 #include "action.h"
+#include "find_control.h"
 #include "ui/picture.h"
 
 #include <QLabel>
@@ -22,19 +23,19 @@ class Form1Controls {
     {
     }
 
-    QPushButton *vraag() const;    // Command1
-    QPushButton *eten() const;     // Command2
-    QPushButton *straf() const;    // Command3
-    QPushButton *aaien() const;    // Command4
-    QPushButton *wassen() const;   // Command5
-    QPushButton *status() const;   // Command6
-    QPushButton *homepage() const; // Command7
-    QLineEdit *text1() const;      // the question box
-    QLabel *tekst() const;         // the speech
-    QLabel *label1() const;        // "Type een vraag:"
-    Picture *image1() const;       // the pet
-    Picture *image2() const;       // the balloon
-    QTimer *timer1() const;
+    QPushButton *vraag() const { return find<QPushButton>("Command1"); }
+    QPushButton *eten() const { return find<QPushButton>("Command2"); }
+    QPushButton *straf() const { return find<QPushButton>("Command3"); }
+    QPushButton *aaien() const { return find<QPushButton>("Command4"); }
+    QPushButton *wassen() const { return find<QPushButton>("Command5"); }
+    QPushButton *status() const { return find<QPushButton>("Command6"); }
+    QPushButton *homepage() const { return find<QPushButton>("Command7"); }
+    QLineEdit *text1() const { return find<QLineEdit>("Text1"); }
+    QLabel *tekst() const { return find<QLabel>("tekst"); }
+    QLabel *label1() const { return find<QLabel>("Label1"); }
+    Picture *image1() const { return find<Picture>("Image1"); }
+    Picture *image2() const { return find<Picture>("Image2"); }
+    QTimer *timer1() const { return find<QTimer>("Timer1"); }
 
     // The button or picture whose click performs `action`; none for tik.
     QWidget *control(Action action) const;
@@ -45,6 +46,8 @@ class Form1Controls {
     QWidget *byName(const char *name) const;
 
   private:
+    template <typename T> T *find(const char *name) const { return findControl<T>(m_form1, name); }
+
     const QWidget *m_form1;
 };
 

@@ -1,7 +1,5 @@
 #include "form2_controls.h"
 
-#include "find_control.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -9,23 +7,6 @@
 #include <limits>
 
 namespace knuffeloor::test {
-
-QLabel *Form2Controls::lblvrolijk() const
-{
-    return findControl<QLabel>(m_form2, "lblvrolijk");
-}
-QLabel *Form2Controls::lblhonger() const
-{
-    return findControl<QLabel>(m_form2, "lblhonger");
-}
-QLabel *Form2Controls::lblschoon() const
-{
-    return findControl<QLabel>(m_form2, "lblschoon");
-}
-QPushButton *Form2Controls::ok() const
-{
-    return findControl<QPushButton>(m_form2, "Command1");
-}
 
 QStringList Form2Controls::shownTexts() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vitals.h"
+#include "find_control.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,10 +20,10 @@ class Form2Controls {
     {
     }
 
-    QLabel *lblvrolijk() const;
-    QLabel *lblhonger() const;
-    QLabel *lblschoon() const;
-    QPushButton *ok() const; // Command1
+    QLabel *lblvrolijk() const { return findControl<QLabel>(m_form2, "lblvrolijk"); }
+    QLabel *lblhonger() const { return findControl<QLabel>(m_form2, "lblhonger"); }
+    QLabel *lblschoon() const { return findControl<QLabel>(m_form2, "lblschoon"); }
+    QPushButton *ok() const { return findControl<QPushButton>(m_form2, "Command1"); }
 
     // The three numbers as the window shows them, in the order of the vitals.
     QStringList shownTexts() const;
