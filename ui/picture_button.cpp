@@ -3,9 +3,49 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <qdrawutil.h>
 
 namespace knuffeloor {
+
+namespace {
+
+// The classic bevel: an outer and an inner line on each side, top and left
+// in one pair of colours, bottom and right in the other, then the face. Drawn
+// in device pixels with lines as wide as a logical pixel rounds to, so that
+// at 1.5x and 2x the lines keep their weight and the dark inner line of a
+// button still shows where the next button overlaps its outer one.
+void drawBevel(QPainter &painter, const QRect &logical, qreal scale, bool isDefault, bool sunken,
+               const QPalette &palette)
+{
+    const int line = qMax(1, qRound(scale));
+    const int left = qRound(logical.left() * scale);
+    const int top = qRound(logical.top() * scale);
+    QRect r(left, top, qRound((logical.left() + logical.width()) * scale) - left,
+            qRound((logical.top() + logical.height()) * scale) - top);
+
+    painter.save();
+    painter.scale(1 / scale, 1 / scale);
+    const auto frame = [&](const QColor &topLeft, const QColor &bottomRight) {
+        painter.fillRect(r.left(), r.bottom() + 1 - line, r.width(), line, bottomRight);
+        painter.fillRect(r.right() + 1 - line, r.top(), line, r.height(), bottomRight);
+        painter.fillRect(r.left(), r.top(), r.width() - line, line, topLeft);
+        painter.fillRect(r.left(), r.top(), line, r.height() - line, topLeft);
+        r.adjust(line, line, -line, -line);
+    };
+    // The default button wears an extra black frame.
+    if (isDefault)
+        frame(palette.color(QPalette::Shadow), palette.color(QPalette::Shadow));
+    if (sunken) {
+        frame(palette.color(QPalette::Shadow), palette.color(QPalette::Light));
+        frame(palette.color(QPalette::Dark), palette.color(QPalette::Button));
+    } else {
+        frame(palette.color(QPalette::Light), palette.color(QPalette::Shadow));
+        frame(palette.color(QPalette::Button), palette.color(QPalette::Dark));
+    }
+    painter.fillRect(r, palette.brush(QPalette::Button));
+    painter.restore();
+}
+
+} // namespace
 
 PictureButton::PictureButton(const QString &caption, const QIcon &picture, QWidget *parent)
     : QPushButton(caption, parent)
@@ -32,16 +72,9 @@ void PictureButton::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
 
-    // A raised classic bevel, sunk while pressed; the default button wears
-    // an extra black frame.
-    QRect bevel = rect();
-    if (isDefault()) {
-        painter.setPen(palette().color(QPalette::Shadow));
-        painter.drawRect(bevel.adjusted(0, 0, -1, -1));
-        bevel.adjust(1, 1, -1, -1);
-    }
+    // A raised classic bevel, sunk while pressed.
     const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
-    qDrawWinButton(&painter, bevel, palette(), sunken, &palette().brush(QPalette::Button));
+    drawBevel(painter, rect(), devicePixelRatio(), isDefault(), sunken, palette());
 
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {
