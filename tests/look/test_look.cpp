@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -209,6 +211,7 @@ class LookTest : public QObject, protected knuffeloor::test::FormUnderTest {
     void lettering();
     void shadowBetweenButtons_data();
     void shadowBetweenButtons();
+    void titleFitsTheTitleBar();
 
   private:
     void build();
@@ -341,6 +344,23 @@ void LookTest::shadowBetweenButtons()
         ++whiteWidth;
     QCOMPARE(darkWidth, line);
     QCOMPARE(whiteWidth, line);
+}
+
+void LookTest::titleFitsTheTitleBar()
+{
+    // A title bar 312 pixels wide leaves about 200 for the title beside the
+    // icon and three buttons, measured in a 12-pixel bold sans-serif.
+    build();
+    const QString title = m_form->windowTitle();
+    QVERIFY(title.startsWith(QStringLiteral("Knuffeloor - ")));
+    QVERIFY(title.size() > QStringLiteral("Knuffeloor - ").size());
+    QFont font(QStringLiteral("sans-serif"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(title);
+    qInfo("\"%s\" is %d pixels wide in %s", qPrintable(title), width,
+          qPrintable(QFontInfo(font).family()));
+    QVERIFY2(width <= 200, qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(LookTest)
