@@ -37,7 +37,7 @@ Form1::Form1(Form1Options options, QWidget *parent)
     , m_pet(std::move(options.picker))
     , m_homePageOpener(std::move(options.homePageOpener))
 {
-    dressWindow(this, "Form1", QStringLiteral("Knuffeloor - door het team"),
+    dressWindow(this, "Form1", QStringLiteral("Knuffeloor - door ons"),
                 twipsSize(4680, 4455));
 
     createControls();

@@ -348,19 +348,29 @@ void LookTest::shadowBetweenButtons()
 
 void LookTest::titleFitsTheTitleBar()
 {
-    // A title bar 312 pixels wide leaves about 200 for the title beside the
-    // icon and three buttons, measured in a 12-pixel bold sans-serif.
     build();
     const QString title = m_form->windowTitle();
     QVERIFY(title.startsWith(QStringLiteral("Knuffeloor - ")));
     QVERIFY(title.size() > QStringLiteral("Knuffeloor - ").size());
-    QFont font(QStringLiteral("sans-serif"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    const int width = QFontMetrics(font).horizontalAdvance(title);
-    qInfo("\"%s\" is %d pixels wide in %s", qPrintable(title), width,
-          qPrintable(QFontInfo(font).family()));
+
+    // A title bar 312 pixels wide leaves about 200 for the title beside the
+    // icon and three buttons, measured in a 12-pixel bold sans-serif.
+    QFont bold(QStringLiteral("sans-serif"));
+    bold.setPixelSize(12);
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(title);
+    qInfo("\"%s\" is %d pixels wide in %s 12 px bold", qPrintable(title), width,
+          qPrintable(QFontInfo(bold).family()));
     QVERIFY2(width <= 200, qPrintable(QString::number(width)));
+
+    // Qt's own title bar on Wayland centres the title in the application
+    // font at 14 pixels over the whole 318-pixel frame and cuts it off at its
+    // minimize button, 83 pixels right of the middle.
+    QFont wayland = QApplication::font();
+    wayland.setPixelSize(14);
+    const int waylandWidth = QFontMetrics(wayland).horizontalAdvance(title);
+    qInfo("... and %d pixels in %s 14 px", waylandWidth, qPrintable(QFontInfo(wayland).family()));
+    QVERIFY2(waylandWidth <= 2 * 83, qPrintable(QString::number(waylandWidth)));
 }
 
 QTEST_MAIN(LookTest)

@@ -82,7 +82,7 @@ void WindowsTest::startState()
 
 void WindowsTest::windowAppearance()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Knuffeloor - door het Knuffeloor-team"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Knuffeloor - door ons"));
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -96,8 +96,8 @@ void WindowsTest::windowAppearance()
     const QPoint corner = m_form->rect().bottomRight() - QPoint(2, 2);
     QCOMPARE(QColor(window.pixel(corner)), QColor(255, 255, 192));
     QCOMPARE(ui.label1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(ui.tekst()->palette().color(QPalette::WindowText),
-             QApplication::palette().color(QPalette::WindowText));
+    // The default text colour is black on the fixed background, whatever the theme.
+    QCOMPARE(ui.tekst()->palette().color(QPalette::WindowText), QColor(Qt::black));
 
     // The labels are transparent: below the speech, the balloon shows through.
     const QPoint belowSpeech = ui.tekst()->geometry().bottomRight() - QPoint(2, 2);
