@@ -137,6 +137,8 @@ check_control() {
     for name in libqt6widgets6 libqt6gui6 libqt6core6 fonts-comic-neue; do
         [[ ", $depends," == *", $name "* || ", $depends," == *", $name,"* ]] || fail "Depends lacks $name"
     done
+    # Native Wayland needs Qt's Wayland plugin; without it the program still runs on X.
+    [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland"
     # Every dependency must be one that this machine, which runs the program, satisfies.
     while IFS= read -r dep; do
         [[ $dep =~ $relation ]] ||
