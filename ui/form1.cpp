@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "art.h"
 #include "core/lines.h"
 #include "fonts.h"
@@ -8,6 +9,7 @@
 #include "pet_text.h"
 #include "picture.h"
 #include "picture_button.h"
+#include "speech_label.h"
 #include "text_box.h"
 #include "twips.h"
 #include "window_look.h"
@@ -37,6 +39,7 @@ Form1::Form1(Form1Options options, QWidget *parent)
     , m_pet(std::move(options.picker))
     , m_homePageOpener(std::move(options.homePageOpener))
 {
+    installAccessibility();
     dressWindow(this, "Form1", QStringLiteral("Knuffeloor - door ons"),
                 twipsSize(4680, 4455));
 
@@ -58,6 +61,8 @@ void Form1::createControls()
 
     // Created from back to front: the pictures and labels lie beneath the
     // text box and the buttons, the balloon at the back, the speech in front.
+    // The balloon has no accessible name: it is decoration, left out of what
+    // assistive technology sees; the pet keeps its name.
     m_image2 = new Picture(loadArt(QStringLiteral("balloon")), Picture::Fit::Stretch, this);
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setGeometry(twipsRect(1200, 1200, 3450, 1845));
@@ -74,7 +79,7 @@ void Form1::createControls()
     m_label1->setFont(comicFont(12));
     setTextColour(m_label1, red);
 
-    m_tekst = new Label(fromUtf8(lines::begroeting), this);
+    m_tekst = new SpeechLabel(fromUtf8(lines::begroeting), this);
     m_tekst->setObjectName(QStringLiteral("tekst"));
     m_tekst->setGeometry(twipsRect(1920, 1560, 2295, 975));
     m_tekst->setFont(comicFont(9));
@@ -83,7 +88,8 @@ void Form1::createControls()
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twipsRect(1920, 3000, 2655, 375));
     m_text1->setFont(comicFont(11.25));
-    m_text1->setAccessibleName(QStringLiteral("Type een vraag:"));
+    // The question box is labelled by "Type een vraag:", which also names it.
+    m_label1->setBuddy(m_text1);
 
     m_command1 = pictureButton("Command1", QStringLiteral("&Vraag"), QStringLiteral("vraag"),
                                twipsRect(3360, 3480, 1215, 855), this);
@@ -120,24 +126,28 @@ void Form1::setTabOrder()
 
 void Form1::connectEvents()
 {
-    connect(m_timer1, &QTimer::timeout, this, [this] { apply(m_pet.tik()); });
-    connect(m_image1, &Picture::clicked, this, [this] { apply(m_pet.aanraken()); });
-    connect(m_command2, &QPushButton::clicked, this, [this] { apply(m_pet.eten()); });
-    connect(m_command3, &QPushButton::clicked, this, [this] { apply(m_pet.straf()); });
-    connect(m_command4, &QPushButton::clicked, this, [this] { apply(m_pet.aaien()); });
-    connect(m_command5, &QPushButton::clicked, this, [this] { apply(m_pet.wassen()); });
-    connect(m_command1, &QPushButton::clicked, this, &Form1::ask);
-    connect(m_text1, &QLineEdit::returnPressed, this, &Form1::ask);
-    connect(m_text1, &QLineEdit::textChanged, this, &Form1::updateVraag);
-    connect(m_text1, &TextBox::clicked, this, &Form1::selectQuestion);
-    connect(m_command6, &QPushButton::clicked, this, &Form1::showStatus);
-    connect(m_command7, &QPushButton::clicked, this, [this] { m_homePageOpener(this); });
+    // Every control lives as long as the window, so each connection has the
+    // control itself as context. With the window as context, Qt would tell
+    // assistive technology that each button and the question box control the
+    // whole window.
+    connect(m_timer1, &QTimer::timeout, [this] { apply(m_pet.tik()); });
+    connect(m_image1, &Picture::clicked, [this] { apply(m_pet.aanraken()); });
+    connect(m_command2, &QPushButton::clicked, [this] { apply(m_pet.eten()); });
+    connect(m_command3, &QPushButton::clicked, [this] { apply(m_pet.straf()); });
+    connect(m_command4, &QPushButton::clicked, [this] { apply(m_pet.aaien()); });
+    connect(m_command5, &QPushButton::clicked, [this] { apply(m_pet.wassen()); });
+    connect(m_command1, &QPushButton::clicked, [this] { ask(); });
+    connect(m_text1, &QLineEdit::returnPressed, [this] { ask(); });
+    connect(m_text1, &QLineEdit::textChanged, [this] { updateVraag(); });
+    connect(m_text1, &TextBox::clicked, [this] { selectQuestion(); });
+    connect(m_command6, &QPushButton::clicked, [this] { showStatus(); });
+    connect(m_command7, &QPushButton::clicked, [this] { m_homePageOpener(this); });
 }
 
 void Form1::apply(const Reaction &reaction)
 {
     if (reaction.speech)
-        m_tekst->setText(fromUtf8(*reaction.speech));
+        m_tekst->say(fromUtf8(*reaction.speech));
     // Emptying the box runs the change rule at once, which disables "&Vraag".
     if (reaction.clearQuestion)
         m_text1->setText(QString());

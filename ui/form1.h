@@ -15,6 +15,7 @@ namespace knuffeloor {
 class Label;
 class Picture;
 class PictureButton;
+class SpeechLabel;
 class TextBox;
 
 // What the main window takes from outside. The program uses the defaults;
@@ -57,7 +58,7 @@ class Form1 : public QWidget {
     Picture *m_image2 = nullptr;
     Picture *m_image1 = nullptr;
     Label *m_label1 = nullptr;
-    Label *m_tekst = nullptr;
+    SpeechLabel *m_tekst = nullptr;
     TextBox *m_text1 = nullptr;
     PictureButton *m_command1 = nullptr;
     PictureButton *m_command2 = nullptr;

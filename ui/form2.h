@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace knuffeloor {
 
 class Label;
@@ -24,7 +26,16 @@ class Form2 : public QDialog {
   private:
     void createControls();
     void connectEvents();
+    void describeRows();
 
+    // A row of the window: a vital's name, its number and its legend.
+    struct Row {
+        Label *name;
+        Label *value;
+        Label *legend;
+    };
+
+    std::array<Row, 3> m_rows{};
     Label *m_lblvrolijk = nullptr;
     Label *m_lblhonger = nullptr;
     Label *m_lblschoon = nullptr;

@@ -1,6 +1,7 @@
 #include "picture.h"
 
-#include <QAccessibleWidget>
+#include "accessibility.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,25 +10,12 @@
 
 namespace knuffeloor {
 
-namespace {
-
-// Assistive technology sees a picture as a graphic, named by its accessible name.
-QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Picture::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
 Picture::Picture(const QIcon &picture, Fit fit, QWidget *parent)
     : QWidget(parent)
     , m_picture(picture)
     , m_fit(fit)
 {
-    static const bool accessible = (QAccessible::installFactory(accessiblePicture), true);
-    Q_UNUSED(accessible);
+    installAccessibility();
 
     // The smallest image carried is the one drawn at plain density.
     const QList<QSize> sizes = picture.availableSizes();

@@ -8,7 +8,8 @@ namespace knuffeloor {
 // A still picture: drawn at its own size from the top-left corner, or stretched
 // to fill its box. Where the picture is transparent, what lies behind shows
 // through. A left click anywhere in the box, also on a transparent pixel, is a
-// click of the picture.
+// click of the picture. Assistive technology sees a picture as a graphic named
+// by its accessible name; a picture without one is decoration and is left out.
 class Picture : public QWidget {
     Q_OBJECT
 
