@@ -15,8 +15,6 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include <algorithm>
-
 namespace {
 
 const QString greeting = fromUtf8(lines::begroeting);
@@ -62,8 +60,8 @@ int inkBands(const QImage &image)
     return bands;
 }
 
-// Events reported to assistive technology while a test listens.
-std::vector<std::pair<QObject *, QAccessible::Event>> g_accessibleEvents;
+// The lines announced to assistive technology while a test listens.
+QStringList g_announcements;
 
 } // namespace
 
@@ -383,7 +381,7 @@ void WindowsTest::accessibleNames_data()
                             << int(QAccessible::Graphic);
     QTest::newRow("Text1") << QByteArray("Text1") << QStringLiteral("Type een vraag:")
                            << int(QAccessible::EditableText);
-    QTest::newRow("tekst") << QByteArray("tekst") << greeting << int(QAccessible::StaticText);
+    QTest::newRow("tekst") << QByteArray("tekst") << greeting << int(QAccessible::StatusBar);
 }
 
 void WindowsTest::accessibleNames()
@@ -406,22 +404,49 @@ void WindowsTest::speechChangeIsAnnounced()
     QPlatformAccessibility *platform =
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
-    g_accessibleEvents.clear();
+    g_announcements.clear();
     QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-        g_accessibleEvents.emplace_back(event->object(), event->type());
+        QAccessibleInterface *source = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && source &&
+            source->role() == QAccessible::Notification)
+            g_announcements.append(source->text(QAccessible::Name));
     });
     platform->setActive(true);
 
+    // Every line is announced once as it appears, also a line that repeats
+    // the one before; a tick that says nothing announces nothing.
+    QTest::mouseClick(ui.wassen(), Qt::LeftButton); // -10: vrolijk 40
+    QTest::mouseClick(ui.wassen(), Qt::LeftButton); // -10: vrolijk 30
     m_draws.script({0});
     QTest::mouseClick(ui.eten(), Qt::LeftButton);
+    QTest::keyClick(ui.text1(), Qt::Key_Return);
+    // Five silent ticks, then two that bring vrolijk to 0 and below.
+    int ticks = 0;
+    connect(ui.timer1(), &QTimer::timeout, this, [&] {
+        if (++ticks == 7)
+            ui.timer1()->stop();
+    });
+    ui.timer1()->start(10);
+    QTRY_COMPARE(ticks, 7);
 
     platform->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
-    const std::pair<QObject *, QAccessible::Event> announced{ui.tekst(), QAccessible::NameChanged};
-    QVERIFY(std::find(g_accessibleEvents.begin(), g_accessibleEvents.end(), announced) !=
-            g_accessibleEvents.end());
-    QCOMPARE(QAccessible::queryAccessibleInterface(ui.tekst())->text(QAccessible::Name),
-             fromUtf8(lines::eten[0]));
+    const QString washed = fromUtf8(lines::wassenGuard);
+    const QString lonely = fromUtf8(lines::tikVrolijk);
+    QCOMPARE(g_announcements, (QStringList{washed, washed, fromUtf8(lines::eten[0]),
+                                           fromUtf8(lines::vraagGeenVraag), lonely, lonely}));
+
+    // The announcement sits in the speech label, a status bar named by the
+    // line, so a screen reader reads the line without a role name.
+    QAccessibleInterface *speech = QAccessible::queryAccessibleInterface(ui.tekst());
+    QCOMPARE(speech->role(), QAccessible::StatusBar);
+    QCOMPARE(speech->childCount(), 1);
+    QAccessibleInterface *announcement = speech->child(0);
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QCOMPARE(announcement->parent(), speech);
+    QCOMPARE(speech->indexOfChild(announcement), 0);
+    QCOMPARE(announcement->text(QAccessible::Name), ui.tekst()->text());
+    QVERIFY(!announcement->state().invisible);
 }
 
 void WindowsTest::accessKeyMarkInSpeech()

@@ -68,6 +68,10 @@ class WindowsTest : public QObject, protected FormUnderTest {
     void timerRunsWhileStatusOpen();
     void mainWindowBlockedWhileStatusOpen();
 
+    // What assistive technology is shown (test_accessibility.cpp)
+    void accessibleTree();
+    void statusReadAsItOpens();
+
     // The layout in twips (test_layout.cpp)
     void form1Layout_data();
     void form1Layout();
