@@ -21,8 +21,8 @@ class AccessibleSpeech : public QAccessibleWidget {
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
 
-    // Reports the notification hidden and shown again, so the current line is
-    // read once more even when it is the line before.
+    // Reports the notification hidden, the line before going, and shown again
+    // with the current line, also when it repeats the line before.
     void announce();
 
   private:
