@@ -29,6 +29,7 @@ fail() {
     exit 1
 }
 
+here=$(dirname "$(realpath "$0")")
 program=$(realpath "$1")
 work=$2
 log=$work/orca-debug.txt
@@ -127,6 +128,31 @@ session() {
     said 2
     [[ ${got[0]} == "Knuffeloor - "*" frame." ]] || fail "start: not the main window: '${got[0]}'"
     expect 1 "Type een vraag: text."
+
+    # What Orca has to work with: the main window as a frame, the balloon
+    # left out as decoration, the pet's picture by its name, the speech as a
+    # status bar with its notification, the question box labelled by its
+    # label, the access keys of the buttons (a disabled "Vraag" has none), and
+    # no control claiming to control another object.
+    local tree
+    tree=$(/usr/bin/python3 "$here/atspi_tree.py" Knuffeloor) || fail "no accessibility tree"
+    echo "$tree" | sed 's/^/orca: tree: /'
+    [[ $(head -n 1 <<<"$tree") == "frame 'Knuffeloor - "*"'" ]] || fail "the main window is no frame"
+    [[ $(tail -n +2 <<<"$tree") == "$(cat <<'EOF'
+  image 'Knuffeloor'
+  label 'Type een vraag:'; label for 'Type een vraag:'
+  status bar 'Hoi, ik ben de Knuffeloor!'
+    notification 'Hoi, ik ben de Knuffeloor!'
+  text 'Type een vraag:'; labelled by 'Type een vraag:'
+  push button 'Vraag'
+  push button 'Eten'; key Alt+E
+  push button 'Straf'; key Alt+S
+  push button 'Aaien'; key Alt+A
+  push button 'Wassen'; key Alt+W
+  push button 'Status'; key Alt+S
+  push button 'Homepage'; key Alt+H
+EOF
+)" ]] || fail "the accessibility tree of the main window is not as expected"
 
     step=Tab
     key Tab
