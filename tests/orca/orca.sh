@@ -16,6 +16,15 @@
 # Exits 77 (skipped) when another Orca runs for this user: Orca allows one.
 set -euo pipefail
 
+# Where the system allows it (as root), the test runs alone in a PID
+# namespace: Orca, which runs once per user, sees no other Orca there, so runs
+# of the test in other worktrees go on at the same time; and however the test
+# ends, the kernel ends every process in the namespace with it.
+if [[ -z ${KNUFFELOOR_ORCA_ALONE:-} ]] &&
+    unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    KNUFFELOOR_ORCA_ALONE=1 exec unshare --pid --fork --mount-proc --kill-child "$0" "$@"
+fi
+
 # The script runs itself again inside the private D-Bus session, with
 # --in-session first, to play the steps (see the end of the file).
 inside=false
@@ -249,9 +258,11 @@ for tool in Xvfb xdotool dbus-run-session orca /usr/libexec/at-spi-bus-launcher;
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done
 
-# One run at a time on this machine, and none beside a user's own Orca.
-exec 9>"${TMPDIR:-/tmp}/knuffeloor-orca-$(id -u).lock"
-flock -w 300 9 || fail "another run of this test holds the lock"
+# Otherwise one run at a time for this user, and none beside the user's own Orca.
+if [[ -z ${KNUFFELOOR_ORCA_ALONE:-} ]]; then
+    exec 9>"${TMPDIR:-/tmp}/knuffeloor-orca-$(id -u).lock"
+    flock -w 60 9 || fail "another run of this test holds the lock"
+fi
 for p in /proc/[0-9]*; do
     if [[ $(cat "$p/comm" 2>/dev/null) == orca && -O $p ]]; then
         echo "orca: skipped: an Orca of this user is running, and Orca runs once per user"
