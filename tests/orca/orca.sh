@@ -285,18 +285,24 @@ ours() {
     done
 }
 runtime=
+# (A process may end by itself between the search and the kill.)
 cleanup() {
     local pids
     pids=$(ours)
-    [[ -n $pids ]] && kill $pids 2>/dev/null
+    if [[ -n $pids ]]; then
+        kill $pids 2>/dev/null || true
+    fi
     for _ in $(seq 50); do
         pids=$(ours)
         [[ -z $pids ]] && break
         sleep 0.1
     done
-    [[ -n $pids ]] && kill -KILL $pids 2>/dev/null
-    [[ -n $runtime ]] && rm -rf "$runtime"
-    return 0
+    if [[ -n $pids ]]; then
+        kill -KILL $pids 2>/dev/null || true
+    fi
+    if [[ -n $runtime ]]; then
+        rm -rf "$runtime"
+    fi
 }
 trap cleanup EXIT
 
