@@ -13,6 +13,13 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
+# Builds of one commit are alike to the bit: every time stamp that a build writes
+# (embedded resources, the package's archives) is the last commit's time, unless
+# SOURCE_DATE_EPOCH says otherwise.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 .PHONY: all deps configure build run test test-windows package sanitize fuzz bench bench-smoke clean
 
@@ -22,7 +29,8 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -36,7 +44,9 @@ test: build
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
 
-package: build
+# The package needs only the program; the rest of the build is not waited for.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target knuffeloor
 	@cd $(BUILD) && cpack -G DEB
 
 sanitize: deps

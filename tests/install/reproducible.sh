@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package twice, from two clones of the last commit at paths of
+# different lengths, one after the other, with a different umask, time zone and
+# locale, and checks that the two .deb files are identical to the bit.
+#
+#   tests/install/reproducible.sh [REPO]     REPO defaults to this checkout
+#
+# Each build is `make package`, which builds only the program. Uncommitted changes
+# are not in the clones.
+set -euo pipefail
+
+repo=$(cd "${1:-$(dirname "$0")/../..}" && git rev-parse --show-toplevel)
+commit=$(git -C "$repo" rev-parse HEAD)
+if [[ -n $(git -C "$repo" status --porcelain --untracked-files=no) ]]; then
+    echo "reproducible: note: uncommitted changes are not checked, only $commit"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# build DIR UMASK TZ LOCALE: clone the commit into DIR and make the package there.
+build() {
+    local dir=$1 mask=$2 zone=$3 locale=$4 started
+    started=$(date +%s)
+    git clone -q --no-hardlinks "$repo" "$dir"
+    git -C "$dir" checkout -q --detach "$commit"
+    (
+        cd "$dir"
+        umask "$mask"
+        env -u SOURCE_DATE_EPOCH TZ="$zone" LC_ALL="$locale" make package >"$dir.log" 2>&1
+    ) || { cat "$dir.log" >&2; echo "FAIL: make package in $dir" >&2; exit 1; }
+    echo "reproducible: built in $dir in $(($(date +%s) - started)) s"
+}
+
+first=$work/a
+second=$work/a-second-clone-on-a-longer-path/knuffeloor
+build "$first" 022 UTC C.UTF-8
+build "$second" 002 Pacific/Auckland C
+
+debs=("$first"/build/*.deb)
+name=$(basename "${debs[0]}")
+[[ ${#debs[@]} -eq 1 && -f $second/build/$name ]] || { echo "FAIL: no $name in both builds" >&2; exit 1; }
+
+if cmp -s "$first/build/$name" "$second/build/$name"; then
+    echo "reproducible: $name is identical in both builds ($(sha256sum <"$first/build/$name" | cut -c1-16))"
+    exit 0
+fi
+
+# Say where they differ: the control or the data archive, and which files.
+echo "FAIL: the two builds of $name differ" >&2
+for side in "$first" "$second"; do
+    mkdir -p "$side/unpacked"
+    (cd "$side/unpacked" && ar x "$side/build/$name" && dpkg-deb -R "$side/build/$name" tree)
+done
+for member in debian-binary control.tar.gz data.tar.gz; do
+    [[ -f $first/unpacked/$member ]] || continue
+    cmp -s "$first/unpacked/$member" "$second/unpacked/$member" || echo "  $member differs" >&2
+done
+diff -r "$first/unpacked/tree" "$second/unpacked/tree" >&2 || true
+diff <(dpkg-deb -c "$first/build/$name") <(dpkg-deb -c "$second/build/$name") >&2 || true
+exit 1
