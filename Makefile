@@ -47,7 +47,8 @@ test-windows:
 # The package needs only the program; the rest of the build is not waited for.
 package: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target knuffeloor
-	@cd $(BUILD) && cpack -G DEB
+	@# CPack gives the package's ar members the modes that the umask gave their files.
+	@cd $(BUILD) && umask 022 && cpack -G DEB
 
 sanitize: deps
 	@cmake --preset asan >/dev/null

@@ -172,7 +172,8 @@ case $check in
         ;;
     package)
         rm -rf "$2"
-        cpack -G DEB --config "$1/CPackConfig.cmake" -B "$2"
+        # As make package does: CPack gives the ar members the modes that the umask allows.
+        (umask 022 && cpack -G DEB --config "$1/CPackConfig.cmake" -B "$2")
         ;;
     files | icons | desktop | metainfo | launch | control | contents)
         "check_$check" "$1"

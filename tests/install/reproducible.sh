@@ -46,11 +46,13 @@ if cmp -s "$first/build/$name" "$second/build/$name"; then
     exit 0
 fi
 
-# Say where they differ: the control or the data archive, and which files.
-echo "FAIL: the two builds of $name differ" >&2
+# Say where they differ: the control or the data archive, and which files. The
+# builds stay for a closer look.
+trap - EXIT
+echo "FAIL: the two builds of $name differ; both are kept in $work" >&2
 for side in "$first" "$second"; do
     mkdir -p "$side/unpacked"
-    (cd "$side/unpacked" && ar x "$side/build/$name" && dpkg-deb -R "$side/build/$name" tree)
+    (cd "$side/unpacked" && ar x "$side/build/$name" && dpkg-deb -R "$side/build/$name" tree) || true
 done
 for member in debian-binary control.tar.gz data.tar.gz; do
     [[ -f $first/unpacked/$member ]] || continue
