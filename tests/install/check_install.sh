@@ -3,13 +3,16 @@
 #
 #   check_install.sh stage     BUILD DIR   install BUILD into the prefix DIR
 #   check_install.sh files     DIR         exactly the expected files, the program executable
+#   check_install.sh program   DIR         the installed program: hardened, no RUNPATH, no .comment
 #   check_install.sh icons     DIR         every themed icon is a PNG of its size
 #   check_install.sh desktop   DIR         the menu entry is valid and points at what is there
 #   check_install.sh metainfo  DIR         the AppStream metainfo is valid and complete
 #   check_install.sh launch    DIR         the menu entry's command starts the program
 #   check_install.sh package   BUILD DIR   build the .deb of BUILD into DIR
 #   check_install.sh control   DIR         the .deb's control fields
-#   check_install.sh contents  DIR         the .deb's file list
+#   check_install.sh contents  DIR         the .deb's file list, modes and owners
+#   check_install.sh program   DIR         the packaged program: hardened, no RUNPATH, no .comment
+#   check_install.sh lintian   DIR         lintian finds no error and no warning in the .deb
 #
 # The environment gives APP_ID and VERSION, the expected application id and version.
 set -euo pipefail
@@ -27,11 +30,15 @@ need() {
     command -v "$1" >/dev/null || { echo "FAIL: $1 is not installed (scripts/install-deps)" >&2; exit 1; }
 }
 
-# Every file that an install puts in place, relative to the prefix.
+# Every file that an install puts in place, relative to the prefix. A game goes to
+# games/, as in /usr/games.
+readonly program=games/knuffeloor
 expected_files() {
-    echo bin/knuffeloor
+    echo "$program"
     echo "share/applications/$APP_ID.desktop"
+    echo share/doc/knuffeloor/changelog.gz
     echo share/doc/knuffeloor/copyright
+    echo share/man/man6/knuffeloor.6.gz
     for s in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${s}x$s/apps/$APP_ID.png"
     done
@@ -53,7 +60,27 @@ check_files() {
     local dir=$1 actual
     actual=$(cd "$dir" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
     diff -u <(expected_files | LC_ALL=C sort) <(echo "$actual") || fail "installed files differ from the expected list"
-    [[ -x $dir/bin/knuffeloor ]] || fail "bin/knuffeloor is not executable"
+    [[ -x $dir/$program ]] || fail "$program is not executable"
+}
+
+# check_program FILE: Debian's hardening-check finds PIE, the stack protector,
+# RELRO and immediate binding; the dynamic section has no RPATH or RUNPATH; no
+# .comment section. FORTIFY is in the flags (the build_flags tests show it at
+# work), but the program makes no libc call that it wraps, so that the check
+# cannot see it and is not asked.
+check_program() {
+    local file=$1 dynamic
+    need hardening-check
+    need readelf
+    [[ -x $file ]] || { fail "no program $file"; return; }
+    hardening-check --nocfprotection --nofortify "$file" || fail "hardening-check rejects $file"
+    dynamic=$(readelf -dW "$file")
+    if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
+        fail "the program has a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+    fi
+    if readelf -SW "$file" | grep -qF ' .comment '; then
+        fail "the program has a .comment section"
+    fi
 }
 
 check_icons() {
@@ -84,8 +111,9 @@ check_desktop() {
     [[ $(desktop_value "$f" 'Comment\[nl\]') == "$description" ]] || fail "Comment[nl] is not the description"
     [[ ";$(desktop_value "$f" Categories)" == *";Game;"* ]] || fail "Categories lacks Game"
     [[ $(desktop_value "$f" Icon) == "$APP_ID" ]] || fail "Icon is not $APP_ID"
+    # The full path of the program, so that a PATH without games/ (root's) starts it too.
     exec_line=$(desktop_value "$f" Exec)
-    [[ -x $dir/bin/${exec_line%% *} ]] || fail "Exec=$exec_line names no installed program"
+    [[ $exec_line == "$dir/$program" ]] || fail "Exec=$exec_line, not $dir/$program"
 }
 
 check_metainfo() {
@@ -113,9 +141,9 @@ check_metainfo() {
 check_launch() {
     local dir=$1 exec_line status=0
     exec_line=$(desktop_value "$dir/share/applications/$APP_ID.desktop" Exec)
-    # Start the menu entry's command as a desktop would, from PATH, and see it still
-    # running a few seconds later.
-    PATH=$dir/bin:$PATH QT_QPA_PLATFORM=offscreen timeout 3 $exec_line || status=$?
+    # Start the menu entry's command as a desktop would, with root's PATH, which lacks
+    # the games, and see it still running a few seconds later.
+    PATH=/usr/sbin:/usr/bin:/sbin:/bin QT_QPA_PLATFORM=offscreen timeout 3 $exec_line || status=$?
     [[ $status -eq 124 ]] || fail "'$exec_line' ended on its own with status $status"
 }
 
@@ -153,14 +181,50 @@ check_control() {
 }
 
 check_contents() {
-    local deb listing
+    local deb listing exec_line odd
     need dpkg-deb
     deb=$(the_deb "$1")
     listing=$(dpkg-deb -c "$deb")
     diff -u <(expected_files | sed 's|^|usr/|' | LC_ALL=C sort) \
         <(echo "$listing" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort) ||
         fail "packaged files differ from the expected list"
-    echo "$listing" | grep -Eq '^-rwxr-xr-x .* \./usr/bin/knuffeloor$' || fail "usr/bin/knuffeloor is not mode 0755"
+    # Owned by root, directories and the program 0755, every other file 0644,
+    # whatever the umask of the build.
+    odd=$(echo "$listing" | awk -v program="./usr/$program" '
+        $2 != "root/root" ||
+        ($1 ~ /^d/ && $1 != "drwxr-xr-x") ||
+        ($1 ~ /^-/ && $1 != ($6 == program ? "-rwxr-xr-x" : "-rw-r--r--"))')
+    [[ -z $odd ]] || fail "entries with another owner or mode:"$'\n'"$odd"
+    # The menu entry points at where the package puts the program, not at a staging path.
+    exec_line=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/applications/$APP_ID.desktop" |
+        sed -n 's/^Exec=//p')
+    [[ $exec_line == "/usr/$program" ]] || fail "the packaged menu entry says Exec=$exec_line"
+    # Compressed documents carry no name and no time of their own (gzip -n): the
+    # header is the magic, deflate, no flags, a time of 0.
+    for f in share/doc/knuffeloor/changelog.gz share/man/man6/knuffeloor.6.gz; do
+        [[ $(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/$f" | od -An -tx1 -N8 | tr -d ' \n') == 1f8b080000000000 ]] ||
+            fail "$f is not gzip -n"
+    done
+}
+
+# The program as the package holds it.
+check_packaged_program() {
+    local deb unpacked
+    deb=$(the_deb "$1")
+    unpacked=$(mktemp -d)
+    dpkg-deb -x "$deb" "$unpacked"
+    check_program "$unpacked/usr/$program"
+    rm -rf "$unpacked"
+}
+
+# lintian, pedantic tags included, fails on any error or warning; the notes it
+# prints are for reading.
+check_lintian() {
+    local deb
+    need lintian
+    deb=$(the_deb "$1")
+    lintian --allow-root -EIL +pedantic --fail-on error,warning "$deb" ||
+        fail "lintian finds errors or warnings"
 }
 
 check=$1
@@ -175,8 +239,16 @@ case $check in
         # As make package does: CPack gives the ar members the modes that the umask allows.
         (umask 022 && cpack -G DEB --config "$1/CPackConfig.cmake" -B "$2")
         ;;
-    files | icons | desktop | metainfo | launch | control | contents)
+    files | icons | desktop | metainfo | launch | control | contents | lintian)
         "check_$check" "$1"
+        ;;
+    program)
+        # A staged install (DIR/games/...) or the directory of the .deb.
+        if [[ -d $1/games ]]; then
+            check_program "$1/$program"
+        else
+            check_packaged_program "$1"
+        fi
         ;;
     *)
         echo "unknown check: $check" >&2
