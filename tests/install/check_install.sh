@@ -8,6 +8,7 @@
 #   check_install.sh desktop   DIR         the menu entry is valid and points at what is there
 #   check_install.sh metainfo  DIR         the AppStream metainfo is valid and complete
 #   check_install.sh launch    DIR         the menu entry's command starts the program
+#   check_install.sh manpage   DIR         the manual page says what --help and --version say
 #   check_install.sh package   BUILD DIR   build the .deb of BUILD into DIR
 #   check_install.sh control   DIR         the .deb's control fields
 #   check_install.sh contents  DIR         the .deb's file list, modes and owners
@@ -64,16 +65,15 @@ check_files() {
 }
 
 # check_program FILE: Debian's hardening-check finds PIE, the stack protector,
-# RELRO and immediate binding; the dynamic section has no RPATH or RUNPATH; no
-# .comment section. FORTIFY is in the flags (the build_flags tests show it at
-# work), but the program makes no libc call that it wraps, so that the check
-# cannot see it and is not asked.
+# FORTIFY (printf and fprintf of the command line are its fortified calls), RELRO
+# and immediate binding; the dynamic section has no RPATH or RUNPATH; no .comment
+# section.
 check_program() {
     local file=$1 dynamic
     need hardening-check
     need readelf
     [[ -x $file ]] || { fail "no program $file"; return; }
-    hardening-check --nocfprotection --nofortify "$file" || fail "hardening-check rejects $file"
+    hardening-check --nocfprotection "$file" || fail "hardening-check rejects $file"
     dynamic=$(readelf -dW "$file")
     if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
         fail "the program has a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
@@ -145,6 +145,20 @@ check_launch() {
     # the games, and see it still running a few seconds later.
     PATH=/usr/sbin:/usr/bin:/sbin:/bin QT_QPA_PLATFORM=offscreen timeout 3 $exec_line || status=$?
     [[ $status -eq 124 ]] || fail "'$exec_line' ended on its own with status $status"
+}
+
+# The manual page, as man shows it, holds every line of the program's --help (the
+# usage line without its "Gebruik: ") and the --version line, spaces aside.
+check_manpage() {
+    local dir=$1 page shown line
+    need man
+    page=$dir/share/man/man6/knuffeloor.6.gz
+    [[ -f $page ]] || { fail "no manual page"; return; }
+    shown=$(LC_ALL=C MANWIDTH=1000 man -l "$page" | col -bx | tr -s '[:space:]' ' ')
+    while IFS= read -r line; do
+        line=$(echo "${line#Gebruik: }" | tr -s '[:space:]' ' ' | sed 's/^ //; s/ $//')
+        [[ -z $line || $shown == *"$line"* ]] || fail "the manual page lacks '$line'"
+    done < <("$dir/$program" --help; "$dir/$program" --version)
 }
 
 check_control() {
@@ -239,7 +253,7 @@ case $check in
         # As make package does: CPack gives the ar members the modes that the umask allows.
         (umask 022 && cpack -G DEB --config "$1/CPackConfig.cmake" -B "$2")
         ;;
-    files | icons | desktop | metainfo | launch | control | contents | lintian)
+    files | icons | desktop | metainfo | launch | manpage | control | contents | lintian)
         "check_$check" "$1"
         ;;
     program)
