@@ -65,15 +65,17 @@ check_files() {
 }
 
 # check_program FILE: Debian's hardening-check finds PIE, the stack protector,
-# FORTIFY (printf and fprintf of the command line are its fortified calls), RELRO
-# and immediate binding; the dynamic section has no RPATH or RUNPATH; no .comment
+# FORTIFY (printf and fprintf of the command line are its fortified calls; a
+# build without it, FORTIFY=OFF, is a sanitizer or Debug build), RELRO and
+# immediate binding; the dynamic section has no RPATH or RUNPATH; no .comment
 # section.
 check_program() {
-    local file=$1 dynamic
+    local file=$1 dynamic skip=(--nocfprotection)
     need hardening-check
     need readelf
     [[ -x $file ]] || { fail "no program $file"; return; }
-    hardening-check --nocfprotection "$file" || fail "hardening-check rejects $file"
+    [[ ${FORTIFY:-ON} == ON ]] || skip+=(--nofortify)
+    hardening-check "${skip[@]}" "$file" || fail "hardening-check rejects $file"
     dynamic=$(readelf -dW "$file")
     if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
         fail "the program has a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
