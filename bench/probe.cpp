@@ -26,6 +26,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <sstream>
 #include <string>
@@ -116,12 +117,23 @@ std::vector<std::string> tasks(pid_t pid)
     return result;
 }
 
-struct Sample {
-    long long cpuTicks = 0; // utime + stime of the whole process, in clock ticks
-    long long runNs = 0;    // sum of every thread's time on a CPU, in ns
+// One thread's counters.
+struct ThreadSample {
+    long long runNs = 0; // time on a CPU, in ns
     long long voluntary = 0;
     long long involuntary = 0;
-    int threads = 0;
+};
+
+struct Sample {
+    long long cpuTicks = 0; // utime + stime of the whole process, in clock ticks
+    std::map<std::string, ThreadSample> threads; // by /proc/PID/task/TID
+    long long runNs() const
+    {
+        long long sum = 0;
+        for (const auto &[task, t] : threads)
+            sum += t.runNs;
+        return sum;
+    }
 };
 
 Sample sample(pid_t pid)
@@ -150,12 +162,25 @@ Sample sample(pid_t pid)
         long long ns = 0;
         if (v < 0 || nv < 0 || !(sched >> ns))
             continue; // the thread ended while being read
-        s.voluntary += v;
-        s.involuntary += nv;
-        s.runNs += ns;
-        ++s.threads;
+        s.threads[task] = ThreadSample{ns, v, nv};
     }
     return s;
+}
+
+// What the threads did between two samples. Threads are counted one by one: a
+// thread that ended in between takes its counters with it (a plain difference
+// of sums would then go below zero), and one that started counts in full.
+ThreadSample between(const Sample &before, const Sample &after)
+{
+    ThreadSample d;
+    for (const auto &[task, a] : after.threads) {
+        const auto b = before.threads.find(task);
+        const ThreadSample start = b == before.threads.end() ? ThreadSample{} : b->second;
+        d.runNs += a.runNs - start.runNs;
+        d.voluntary += a.voluntary - start.voluntary;
+        d.involuntary += a.involuntary - start.involuntary;
+    }
+    return d;
 }
 
 class Display {
@@ -303,7 +328,7 @@ int main(int argc, char **argv)
     const double startupMs = std::chrono::duration<double, std::milli>(mapped - launched).count();
     // The CPU time the program had used by then: less disturbed by other load
     // on the machine than the elapsed time.
-    const long long startupRunUs = sample(pid).runNs / 1000;
+    const long long startupRunUs = sample(pid).runNs() / 1000;
     if (o.focus)
         display.focus(display.window());
 
@@ -324,10 +349,10 @@ int main(int argc, char **argv)
         if (!alive(pid))
             fail("the program ended while idle");
         const long tick = sysconf(_SC_CLK_TCK);
-        std::printf(" idle_s=%d cpu_ms=%lld run_us=%lld vcsw=%lld nvcsw=%lld threads=%d",
+        const ThreadSample idle = between(before, after);
+        std::printf(" idle_s=%d cpu_ms=%lld run_us=%lld vcsw=%lld nvcsw=%lld threads=%zu",
                     o.idleSeconds, (after.cpuTicks - before.cpuTicks) * 1000 / tick,
-                    (after.runNs - before.runNs) / 1000, after.voluntary - before.voluntary,
-                    after.involuntary - before.involuntary, after.threads);
+                    idle.runNs / 1000, idle.voluntary, idle.involuntary, after.threads.size());
     }
     std::printf("\n");
     std::fflush(stdout);
