@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct HeldMessage {
     QString text;
 };
 
+// Qt's own threads (the X connection's reader, the accessibility bus) may log
+// while the application is being built, so the list is guarded.
+std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler previous = nullptr;
 
@@ -67,8 +71,11 @@ QStringList platformsIn(const QString &pattern)
 
 void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        heldLock.lock(); // held for good: the program ends in giveUp()
         giveUp(text);
+    }
+    const std::lock_guard<std::mutex> guard(heldLock);
     held.push_back({type, context.file ? context.file : "", context.line,
                     context.function ? context.function : "",
                     context.category ? context.category : "", text});
@@ -84,6 +91,7 @@ StartupMessages::StartupMessages()
 StartupMessages::~StartupMessages()
 {
     qInstallMessageHandler(previous);
+    const std::lock_guard<std::mutex> guard(heldLock);
     for (const HeldMessage &message : held) {
         const QMessageLogger logger(message.file.c_str(), message.line, message.function.c_str(),
                                     message.category.c_str());

@@ -70,7 +70,7 @@ check_files() {
 # immediate binding; the dynamic section has no RPATH or RUNPATH; no .comment
 # section.
 check_program() {
-    local file=$1 dynamic skip=(--nocfprotection)
+    local file=$1 dynamic sections skip=(--nocfprotection)
     need hardening-check
     need readelf
     [[ -x $file ]] || { fail "no program $file"; return; }
@@ -80,7 +80,8 @@ check_program() {
     if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
         fail "the program has a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
     fi
-    if readelf -SW "$file" | grep -qF ' .comment '; then
+    sections=$(readelf -SW "$file")
+    if grep -qF ' .comment ' <<<"$sections"; then
         fail "the program has a .comment section"
     fi
 }
@@ -227,10 +228,10 @@ check_contents() {
 check_packaged_program() {
     local deb unpacked
     deb=$(the_deb "$1")
-    unpacked=$(mktemp -d)
+    unpacked=$(mktemp -d "$1/unpacked.XXXXXX")
+    trap 'rm -rf "$unpacked"; trap - RETURN' RETURN
     dpkg-deb -x "$deb" "$unpacked"
     check_program "$unpacked/usr/$program"
-    rm -rf "$unpacked"
 }
 
 # lintian, pedantic tags included, fails on any error or warning; the notes it

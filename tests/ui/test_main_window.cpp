@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <private/qguiapplication_p.h>
@@ -412,6 +413,12 @@ void WindowsTest::speechChangeIsAnnounced()
             g_announcements.append(source->text(QAccessible::Name));
     });
     platform->setActive(true);
+    // Switched off again however the test ends, so a failure here leaves the
+    // later tests as they were.
+    const auto off = qScopeGuard([platform] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    });
 
     // Every line is announced once as it appears, also a line that repeats
     // the one before; a tick that says nothing announces nothing.
@@ -429,8 +436,6 @@ void WindowsTest::speechChangeIsAnnounced()
     ui.timer1()->start(10);
     QTRY_COMPARE(ticks, 7);
 
-    platform->setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
     const QString washed = fromUtf8(lines::wassenGuard);
     const QString lonely = fromUtf8(lines::tikVrolijk);
     QCOMPARE(g_announcements, (QStringList{washed, washed, fromUtf8(lines::eten[0]),
