@@ -7,8 +7,9 @@
 #   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
 # make bench-smoke: the same in a few seconds on the test build, to see that it runs;
 #   its report goes to $(BUILD)/bench-smoke.md.
-# make test-windows: cross-build the pet's rules and the code for Windows with MinGW-w64
-#   in build-windows, and run their tests under Wine (scripts/test-windows).
+# make windows: cross-build the Win32 program for 64-bit Windows with MinGW-w64 in
+#   build-windows (scripts/build-windows).
+# make test-windows: the same, and run its tests under Wine (scripts/test-windows).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
@@ -29,14 +30,13 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --preset default -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/app/knuffeloor
+	$(BUILD)/qt/app/knuffeloor
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -10,7 +10,7 @@
 #include "tests/support/form1_controls.h"
 #include "tests/support/form2_controls.h"
 #include "tests/support/status_window.h"
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

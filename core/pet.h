@@ -5,6 +5,7 @@
 #include "vital.h"
 #include "vitals.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     static constexpr Vital startHonger = 50;
     static constexpr Vital startSchoon = 100;
     static constexpr Vitals start{startVrolijk, startHonger, startSchoon};
+
+    // Time passes for the pet in steps of twenty seconds: one tik each.
+    static constexpr std::chrono::milliseconds tikInterval{20000};
 
     // The index of the stroke reply that ends before the stroke lands:
     // "Zal ik jou eens aaien?" changes nothing.

@@ -1,7 +1,7 @@
 // The pictures as the main window shows them: rendered offscreen, at the
 // density the test runs with (plain, or QT_SCALE_FACTOR=2).
 #include "tests/support/layout_table.h"
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "core/lines.h"
 #include "tests/support/form_under_test.h"
 #include "tests/support/seeded_random.h"
-#include "ui/pet_text.h"
+#include "qt/pet_text.h"
 
 #include <QObject>
 #include <QSet>

@@ -3,7 +3,7 @@
 // the rendered pixels under light and dark setups, and the picture buttons'
 // bevels keep the dark shadow between neighbours at every device pixel ratio.
 #include "tests/support/form_under_test.h"
-#include "ui/form2.h"
+#include "qt/form2.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "form1_controls.h"
 
-#include "ui/picture.h"
+#include "qt/picture.h"
 
 #include <QLabel>
 #include <QLineEdit>

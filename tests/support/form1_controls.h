@@ -2,7 +2,7 @@
 
 #include "action.h"
 #include "find_control.h"
-#include "ui/picture.h"
+#include "qt/picture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "form1_controls.h"
 #include "scripted_draws.h"
 #include "show_vitals.h"
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // main window ends the program with status 0. Run by wayland.sh on a headless
 // weston. With a folder as argument, each window is photographed there with
 // weston's screenshooter while it is shown.
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QApplication>
 #include <QDialog>

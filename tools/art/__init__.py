@@ -1,1 +1,1 @@
-"""Drawing code for the pictures in ui/art/ (run through tools/draw-art)."""
+"""Drawing code for the pictures in art/ (run through tools/draw-art)."""

@@ -1,4 +1,4 @@
-"""Writers for the file formats in ui/art/, all byte-for-byte reproducible."""
+"""Writers for the file formats in art/, all byte-for-byte reproducible."""
 
 import struct
 

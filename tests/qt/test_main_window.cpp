@@ -1,8 +1,8 @@
 // The main window: its start, its appearance and every event of its table
 // except the question box's own rules (test_question_box.cpp).
-#include "windows_test.h"
+#include "form_test.h"
 
-#include "ui/label.h"
+#include "qt/label.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -66,7 +66,7 @@ QStringList g_announcements;
 
 } // namespace
 
-void WindowsTest::startState()
+void FormTest::startState()
 {
     QCOMPARE(ui.tekst()->text(), greeting);
     QCOMPARE(ui.text1()->text(), QString());
@@ -79,7 +79,7 @@ void WindowsTest::startState()
     QVERIFY(m_draws.drawn().empty());
 }
 
-void WindowsTest::windowAppearance()
+void FormTest::windowAppearance()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Knuffeloor - door ons"));
     const Qt::WindowFlags flags = m_form->windowFlags();
@@ -106,7 +106,7 @@ void WindowsTest::windowAppearance()
     QCOMPARE(window.pixel(belowSpeech), withoutSpeech.pixel(belowSpeech));
 }
 
-void WindowsTest::careButtons_data()
+void FormTest::careButtons_data()
 {
     QTest::addColumn<Action>("action");
     QTest::addColumn<QList<int>>("draws");
@@ -123,7 +123,7 @@ void WindowsTest::careButtons_data()
         << Action::Wassen << QList<int>{} << fromUtf8(lines::wassenGuard) << Vitals{40, 50, 100};
 }
 
-void WindowsTest::careButtons()
+void FormTest::careButtons()
 {
     QFETCH(Action, action);
     QFETCH(QList<int>, draws);
@@ -142,7 +142,7 @@ void WindowsTest::careButtons()
     QVERIFY(ui.vraag()->isEnabled());
 }
 
-void WindowsTest::clickOnPet_data()
+void FormTest::clickOnPet_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<std::int16_t>("draw");
@@ -160,7 +160,7 @@ void WindowsTest::clickOnPet_data()
                                << fromUtf8(lines::aanraken[4]);
 }
 
-void WindowsTest::clickOnPet()
+void FormTest::clickOnPet()
 {
     QFETCH(QPoint, at);
     QFETCH(std::int16_t, draw);
@@ -176,7 +176,7 @@ void WindowsTest::clickOnPet()
     QCOMPARE(ui.text1()->text(), QStringLiteral("abc"));
 }
 
-void WindowsTest::clicksBesideThePetDoNothing_data()
+void FormTest::clicksBesideThePetDoNothing_data()
 {
     QTest::addColumn<QPoint>("at"); // in the window
 
@@ -186,7 +186,7 @@ void WindowsTest::clicksBesideThePetDoNothing_data()
     QTest::newRow("window") << QPoint(310, 295);
 }
 
-void WindowsTest::clicksBesideThePetDoNothing()
+void FormTest::clicksBesideThePetDoNothing()
 {
     QFETCH(QPoint, at);
 
@@ -196,7 +196,7 @@ void WindowsTest::clicksBesideThePetDoNothing()
     QCOMPARE(vitals(), (Vitals{50, 50, 100}));
 }
 
-void WindowsTest::timerTicks()
+void FormTest::timerTicks()
 {
     build(std::chrono::milliseconds(10));
     auto *timer = ui.timer1();
@@ -219,7 +219,7 @@ void WindowsTest::timerTicks()
     QVERIFY(m_draws.drawn().empty());
 }
 
-void WindowsTest::tickWarningReplacesLastReply()
+void FormTest::tickWarningReplacesLastReply()
 {
     build(std::chrono::milliseconds(10));
     auto *timer = ui.timer1();
@@ -249,7 +249,7 @@ void WindowsTest::tickWarningReplacesLastReply()
     QTRY_COMPARE(afterNextTick, fromUtf8(lines::tikVrolijk));
 }
 
-void WindowsTest::homePage()
+void FormTest::homePage()
 {
     QTest::keyClicks(ui.text1(), QStringLiteral("vraag?"));
     QTest::mouseClick(ui.homepage(), Qt::LeftButton);
@@ -266,7 +266,7 @@ void WindowsTest::homePage()
     QVERIFY(m_draws.drawn().empty());
 }
 
-void WindowsTest::accessKeys_data()
+void FormTest::accessKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("typed");
@@ -289,7 +289,7 @@ void WindowsTest::accessKeys_data()
                            << QStringLiteral("x") << 1;
 }
 
-void WindowsTest::accessKeys()
+void FormTest::accessKeys()
 {
     QFETCH(int, key);
     QFETCH(QString, typed);
@@ -309,7 +309,7 @@ void WindowsTest::accessKeys()
     QCOMPARE(asked().size(), draws.size());
 }
 
-void WindowsTest::sharedAccessKeyMovesFocus()
+void FormTest::sharedAccessKeyMovesFocus()
 {
     // Alt+S belongs to "&Straf" and "&Status": it clicks neither, but moves
     // the focus between them; Space then clicks the one that has it.
@@ -335,7 +335,7 @@ void WindowsTest::sharedAccessKeyMovesFocus()
     QCOMPARE(ui.tekst()->text(), fromUtf8(lines::straf[0]));
 }
 
-void WindowsTest::tabOrder()
+void FormTest::tabOrder()
 {
     const auto tabs = [](int count) {
         for (int i = 0; i < count; ++i)
@@ -364,7 +364,7 @@ void WindowsTest::tabOrder()
     QCOMPARE(ui.tekst()->text(), fromUtf8(lines::eten[2]));
 }
 
-void WindowsTest::accessibleNames_data()
+void FormTest::accessibleNames_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("accessibleName");
@@ -385,7 +385,7 @@ void WindowsTest::accessibleNames_data()
     QTest::newRow("tekst") << QByteArray("tekst") << greeting << int(QAccessible::StatusBar);
 }
 
-void WindowsTest::accessibleNames()
+void FormTest::accessibleNames()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, accessibleName);
@@ -398,7 +398,7 @@ void WindowsTest::accessibleNames()
     QCOMPARE(int(accessible->role()), role);
 }
 
-void WindowsTest::speechChangeIsAnnounced()
+void FormTest::speechChangeIsAnnounced()
 {
     // Offscreen, no assistive technology listens; switch the platform's
     // accessibility on as a screen reader would, and listen in its place.
@@ -454,7 +454,7 @@ void WindowsTest::speechChangeIsAnnounced()
     QVERIFY(!announcement->state().invisible);
 }
 
-void WindowsTest::accessKeyMarkInSpeech()
+void FormTest::accessKeyMarkInSpeech()
 {
     m_draws.script({1});
     QTest::mouseClick(ui.straf(), Qt::LeftButton);
@@ -480,7 +480,7 @@ void WindowsTest::accessKeyMarkInSpeech()
     }
 }
 
-void WindowsTest::speechWrapsAndKeepsItsSize()
+void FormTest::speechWrapsAndKeepsItsSize()
 {
     const QRect before = ui.tekst()->geometry();
     QTest::keyClicks(ui.text1(), QStringLiteral("?"));

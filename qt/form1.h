@@ -24,7 +24,7 @@ struct Form1Options {
     // The pet's random choice of replies.
     Pet::Picker picker = pickReply;
     // The interval of Timer1, at which time passes for the pet.
-    std::chrono::milliseconds tickInterval{20000};
+    std::chrono::milliseconds tickInterval = Pet::tikInterval;
     // Opens the home page, with the main window as owner.
     std::function<void(QWidget *owner)> homePageOpener = openHomePage;
 };

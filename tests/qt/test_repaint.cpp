@@ -1,6 +1,6 @@
 // Drawing part of the main window again, as the question box's blinking caret
 // does over the foot of "Type een vraag:", leaves it as a full drawing does.
-#include "windows_test.h"
+#include "form_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ int pixelsApart(const QImage &a, const QImage &b)
 
 } // namespace
 
-void WindowsTest::partialRepaintKeepsLettering_data()
+void FormTest::partialRepaintKeepsLettering_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text"); // empty: as the window shows it
@@ -53,7 +53,7 @@ void WindowsTest::partialRepaintKeepsLettering_data()
                           "gemenerik! Wíj zien elkaar nog wel & dan ...");
 }
 
-void WindowsTest::partialRepaintKeepsLettering()
+void FormTest::partialRepaintKeepsLettering()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);

@@ -3,7 +3,7 @@
 #include "core/lines.h"
 #include "tests/support/form_under_test.h"
 #include "tests/support/status_window.h"
-#include "ui/pet_text.h"
+#include "qt/pet_text.h"
 
 #include <QObject>
 #include <QTest>
@@ -15,7 +15,7 @@ using namespace knuffeloor::test;
 
 // One fixture for the windows: every test gets a fresh main window, shown and
 // active, whose pet draws from a script and whose home-page requests are counted.
-class WindowsTest : public QObject, protected FormUnderTest {
+class FormTest : public QObject, protected FormUnderTest {
     Q_OBJECT
 
   private slots:
@@ -90,5 +90,5 @@ class WindowsTest : public QObject, protected FormUnderTest {
 
   protected:
     // Builds a fresh main window with Timer1 at `interval` and waits until it is active.
-    void build(std::chrono::milliseconds interval = std::chrono::milliseconds(20000));
+    void build(std::chrono::milliseconds interval = Pet::tikInterval);
 };

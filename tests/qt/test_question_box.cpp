@@ -1,6 +1,6 @@
 // The question box Text1 and its button "&Vraag": the change rule, Enter,
 // the click that selects everything, and how a question's Reaction is shown.
-#include "windows_test.h"
+#include "form_test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@ const QString rebuke = fromUtf8(lines::vraagGeenVraag);
 
 } // namespace
 
-void WindowsTest::changeRule_data()
+void FormTest::changeRule_data()
 {
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<bool>("vraagEnabled");
@@ -47,7 +47,7 @@ void WindowsTest::changeRule_data()
     QTest::newRow("typed and undone") << undone << false;
 }
 
-void WindowsTest::changeRule()
+void FormTest::changeRule()
 {
     QFETCH(QTestEventList, events);
     QFETCH(bool, vraagEnabled);
@@ -58,7 +58,7 @@ void WindowsTest::changeRule()
     QVERIFY(m_draws.drawn().empty());
 }
 
-void WindowsTest::asking_data()
+void FormTest::asking_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how"); // "Return", "keypad Enter" or "Vraag"
@@ -95,7 +95,7 @@ void WindowsTest::asking_data()
         << QStringLiteral(u"Hoe gaat het¿") << "Vraag" << QList<int>{} << rebuke << QString() << 50;
 }
 
-void WindowsTest::asking()
+void FormTest::asking()
 {
     QFETCH(QString, typed);
     QFETCH(QString, how);
@@ -120,7 +120,7 @@ void WindowsTest::asking()
     QCOMPARE(asked(), QList<int>(draws.size(), 11));
 }
 
-void WindowsTest::speechComesBeforeTheBoxEmpties()
+void FormTest::speechComesBeforeTheBoxEmpties()
 {
     QString speechWhenEmptied;
     connect(ui.text1(), &QLineEdit::textChanged, this, [&](const QString &text) {
@@ -138,7 +138,7 @@ void WindowsTest::speechComesBeforeTheBoxEmpties()
     QVERIFY(!ui.vraag()->isEnabled());
 }
 
-void WindowsTest::saturatedQuestionStays()
+void FormTest::saturatedQuestionStays()
 {
     // Four answers make the pet as happy as it gets: 65, 80, 95, then 110 held at 100.
     for (std::int16_t answer : {0, 1, 2, 4}) {
@@ -159,7 +159,7 @@ void WindowsTest::saturatedQuestionStays()
     QCOMPARE(asked().size(), 4);
 }
 
-void WindowsTest::focusReturnsToBoxAfterVraag()
+void FormTest::focusReturnsToBoxAfterVraag()
 {
     QTest::keyClicks(ui.text1(), QStringLiteral("Wat?"));
     m_draws.script({10});
@@ -173,7 +173,7 @@ void WindowsTest::focusReturnsToBoxAfterVraag()
     QCOMPARE(QApplication::focusWidget(), ui.text1());
 }
 
-void WindowsTest::altVOnEmptyBoxDoesNothing()
+void FormTest::altVOnEmptyBoxDoesNothing()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
     QVERIFY(!ui.vraag()->isDown());
@@ -185,7 +185,7 @@ void WindowsTest::altVOnEmptyBoxDoesNothing()
     QCOMPARE(ui.tekst()->text(), rebuke);
 }
 
-void WindowsTest::clickSelectsWholeText_data()
+void FormTest::clickSelectsWholeText_data()
 {
     QTest::addColumn<QTestEventList>("mouse");
 
@@ -205,7 +205,7 @@ void WindowsTest::clickSelectsWholeText_data()
     QTest::newRow("drag over a part") << drag;
 }
 
-void WindowsTest::clickSelectsWholeText()
+void FormTest::clickSelectsWholeText()
 {
     QFETCH(QTestEventList, mouse);
 
@@ -220,7 +220,7 @@ void WindowsTest::clickSelectsWholeText()
     QCOMPARE(ui.text1()->text(), QStringLiteral("x"));
 }
 
-void WindowsTest::selectionStaysWhenFocusLeaves()
+void FormTest::selectionStaysWhenFocusLeaves()
 {
     const QString question = QStringLiteral("Hoe oud ben jij?");
     QTest::keyClicks(ui.text1(), question);
@@ -237,7 +237,7 @@ void WindowsTest::selectionStaysWhenFocusLeaves()
     QVERIFY2(highlighted, "the selection is not shown once the box has lost the focus");
 }
 
-void WindowsTest::longPasteIsKeptWhole()
+void FormTest::longPasteIsKeptWhole()
 {
     // The box has no length limit of its own (a QLineEdit stops at 32767).
     const QString question = QString(40000, QLatin1Char('a')) + QLatin1Char('?');
@@ -252,7 +252,7 @@ void WindowsTest::longPasteIsKeptWhole()
     QCOMPARE(ui.text1()->text(), QString());
 }
 
-void WindowsTest::questionText_data()
+void FormTest::questionText_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QByteArray>("utf8"); // what the pet is asked
@@ -274,7 +274,7 @@ void WindowsTest::questionText_data()
         << (QString(QChar(0xDE00)) + QChar(0xD83D)) << QByteArray("\xef\xbf\xbd\xef\xbf\xbd");
 }
 
-void WindowsTest::questionText()
+void FormTest::questionText()
 {
     QFETCH(QString, box);
     QFETCH(QByteArray, utf8);

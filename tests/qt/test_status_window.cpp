@@ -1,9 +1,9 @@
 // The status window Form2: modal, built afresh at each opening, showing the
 // vitals of that moment while the main window's timer goes on.
-#include "windows_test.h"
+#include "form_test.h"
 
 #include "tests/support/form2_controls.h"
-#include "ui/form2.h"
+#include "qt/form2.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,7 +29,7 @@ QStringList vitalsAsText(const knuffeloor::Pet &pet)
 
 } // namespace
 
-void WindowsTest::statusShowsStartValues()
+void FormTest::statusShowsStartValues()
 {
     const bool opened = withStatusOpen(ui.status(), [&](QDialog &status) {
         QCOMPARE(status.objectName(), QStringLiteral("Form2"));
@@ -54,7 +54,7 @@ void WindowsTest::statusShowsStartValues()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void WindowsTest::statusCloses_data()
+void FormTest::statusCloses_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("closes");
@@ -68,7 +68,7 @@ void WindowsTest::statusCloses_data()
     QTest::newRow("Esc") << "Esc" << false;
 }
 
-void WindowsTest::statusCloses()
+void FormTest::statusCloses()
 {
     QFETCH(QString, how);
     QFETCH(bool, closes);
@@ -100,7 +100,7 @@ void WindowsTest::statusCloses()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void WindowsTest::statusIsBuiltAfresh()
+void FormTest::statusIsBuiltAfresh()
 {
     QPointer<QDialog> first;
     QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) {
@@ -117,7 +117,7 @@ void WindowsTest::statusIsBuiltAfresh()
     QCOMPARE(shown, (QStringList{"50", "75", "95"}));
 }
 
-void WindowsTest::statusShowsNegativeValues()
+void FormTest::statusShowsNegativeValues()
 {
     build(std::chrono::milliseconds(10));
     QTRY_COMPARE_WITH_TIMEOUT(ui.tekst()->text(), fromUtf8(lines::tikSchoon),
@@ -135,7 +135,7 @@ void WindowsTest::statusShowsNegativeValues()
     QVERIFY(shown[0].startsWith(QLatin1Char('-')));
 }
 
-void WindowsTest::timerRunsWhileStatusOpen()
+void FormTest::timerRunsWhileStatusOpen()
 {
     build(std::chrono::milliseconds(10));
     QStringList shownAtFirst;
@@ -156,7 +156,7 @@ void WindowsTest::timerRunsWhileStatusOpen()
     QVERIFY(shownAgain[0].toInt() <= shownAtFirst[0].toInt() - 10);
 }
 
-void WindowsTest::mainWindowBlockedWhileStatusOpen()
+void FormTest::mainWindowBlockedWhileStatusOpen()
 {
     // Input goes through the window system, as a player's does, so that the
     // modal window can hold it back.

@@ -1,7 +1,7 @@
 #include "command_line.h"
 #include "knuffeloor_version.h"
 #include "startup_messages.h"
-#include "ui/form1.h"
+#include "qt/form1.h"
 #include "usage.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Both windows laid out as in their tables: rectangles in twips, which are
 // 15 to the pixel, fonts in points, text colours, and what lies on top.
-#include "windows_test.h"
+#include "form_test.h"
 
 #include "tests/support/find_control.h"
 #include "tests/support/layout_table.h"
-#include "ui/form2.h"
+#include "qt/form2.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -52,24 +52,24 @@ void checkControl(QWidget *widget)
 
 } // namespace
 
-void WindowsTest::form1Layout_data()
+void FormTest::form1Layout_data()
 {
     addLayoutRows(QStringLiteral("Form1"));
 }
 
-void WindowsTest::form1Layout()
+void FormTest::form1Layout()
 {
     QFETCH(QByteArray, name);
     QCOMPARE(m_form->size(), layoutOf(QStringLiteral("Form1"), QStringLiteral("Form1")).pixels().size());
     checkControl(ui.byName(name.constData()));
 }
 
-void WindowsTest::form2Layout_data()
+void FormTest::form2Layout_data()
 {
     addLayoutRows(QStringLiteral("Form2"));
 }
 
-void WindowsTest::form2Layout()
+void FormTest::form2Layout()
 {
     QFETCH(QByteArray, name);
     knuffeloor::Form2 status(pet(), m_form.get());
@@ -85,7 +85,7 @@ void WindowsTest::form2Layout()
     }
 }
 
-void WindowsTest::stacking_data()
+void FormTest::stacking_data()
 {
     QTest::addColumn<QPoint>("at"); // in the window, where two boxes overlap
     QTest::addColumn<QByteArray>("onTop");
@@ -97,7 +97,7 @@ void WindowsTest::stacking_data()
     QTest::newRow("Aaien over pet") << QPoint(50, 176) << QByteArray("Command4");
 }
 
-void WindowsTest::stacking()
+void FormTest::stacking()
 {
     QFETCH(QPoint, at);
     QFETCH(QByteArray, onTop);

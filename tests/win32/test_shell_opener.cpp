@@ -1,5 +1,5 @@
 #include "shell_stub.h"
-#include "ui/shell/shell_opener.h"
+#include "win32/shell/shell_opener.h"
 
 #include <gtest/gtest.h>
 

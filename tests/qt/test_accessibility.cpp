@@ -1,6 +1,6 @@
 // What assistive technology is shown of both windows: roles, what is left
 // out, and how the controls are tied to their labels.
-#include "windows_test.h"
+#include "form_test.h"
 
 #include "tests/support/find_control.h"
 #include "tests/support/form2_controls.h"
@@ -29,7 +29,7 @@ QList<QObject *> related(QObject *object, QAccessible::Relation relation)
 
 } // namespace
 
-void WindowsTest::accessibleTree()
+void FormTest::accessibleTree()
 {
     QAccessibleInterface *window = accessible(m_form.get());
     QCOMPARE(window->role(), QAccessible::Window);
@@ -60,7 +60,7 @@ void WindowsTest::accessibleTree()
     QCOMPARE(related(ui.label1(), QAccessible::Labelled), QList<QObject *>{ui.text1()});
 }
 
-void WindowsTest::statusReadAsItOpens()
+void FormTest::statusReadAsItOpens()
 {
     QVERIFY(withStatusOpen(ui.status(), [&](QDialog &status) {
         QAccessibleInterface *window = accessible(&status);

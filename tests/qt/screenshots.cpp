@@ -5,7 +5,7 @@
 // change the speech balloon.
 #include "tests/support/form1_controls.h"
 #include "tests/support/status_window.h"
-#include "ui/form1.h"
+#include "qt/form1.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,24 +1,24 @@
-#include "windows_test.h"
+#include "form_test.h"
 
 #include <QApplication>
 
-void WindowsTest::initTestCase()
+void FormTest::initTestCase()
 {
     // Steady pictures: no blinking caret, no animated clicks beyond Qt's own.
     QApplication::setCursorFlashTime(0);
 }
 
-void WindowsTest::init()
+void FormTest::init()
 {
     build();
 }
 
-void WindowsTest::cleanup()
+void FormTest::cleanup()
 {
     dropForm();
 }
 
-void WindowsTest::build(std::chrono::milliseconds interval)
+void FormTest::build(std::chrono::milliseconds interval)
 {
     // A draw the test did not script is a fault; it cannot throw through
     // the window's event handlers.
@@ -29,4 +29,4 @@ void WindowsTest::build(std::chrono::milliseconds interval)
     buildForm(interval);
 }
 
-QTEST_MAIN(WindowsTest)
+QTEST_MAIN(FormTest)
