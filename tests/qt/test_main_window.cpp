@@ -286,21 +286,20 @@ void FormTest::sharedAccessKeyMovesFocus()
     // the focus between them; Space then clicks the one that has it.
     auto *straf = ui.straf();
     auto *status = ui.status();
+    // Qt's own handling of a repeated key does as the window's model says:
+    // "&Straf" first, the first of the two in tab order, then "&Status".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QWidget *first = QApplication::focusWidget();
-    QVERIFY(first == straf || first == status);
+    QCOMPARE(QApplication::focusWidget(), straf);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QWidget *second = QApplication::focusWidget();
-    QVERIFY(second == straf || second == status);
-    QVERIFY(second != first);
+    QCOMPARE(QApplication::focusWidget(), status);
     QTest::qWait(300); // longer than a button's click animation
     QVERIFY(m_draws.drawn().empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(ui.tekst()->text(), greeting);
 
-    if (QApplication::focusWidget() != straf)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), ui.straf());
+    // Round again to "&Straf".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), straf);
     m_draws.script({0});
     QTest::keyClick(straf, Qt::Key_Space);
     QCOMPARE(ui.tekst()->text(), fromUtf8(lines::straf[0]));
