@@ -63,6 +63,10 @@ void Form1::connectEvents()
     connect(m_question, &QLineEdit::returnPressed, [this] { m_model.enter(); });
     connect(m_question, &QLineEdit::textChanged, [this] { m_model.questionChanged(); });
     connect(m_question, &TextBox::clicked, [this] { m_model.click("Text1"); });
+    // Access keys are Qt's own: Alt with a letter clicks its button, unless it
+    // is disabled. "&Straf" and "&Status" share S, and Qt then clicks neither
+    // but moves the focus between them, as model::resolveAccessKey does; so
+    // Alt+S never punishes the pet by accident.
 }
 
 QWidget *Form1::control(std::string_view name) const
