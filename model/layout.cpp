@@ -95,22 +95,24 @@ constexpr std::array form2Controls = [] {
     };
     Control ok = button("Command1", {120, 2040, 1215, 855}, "&OK", "ok", 11.25, 9);
     ok.defaultButton = true;
+    // Front to back like the main window: the button over the labels; the
+    // labels from the credit line back to the first row's name.
     return std::array{
-        label("Label1", {120, 240, 1335, 375}, "Vrolijkheid:", names, blue, 0),
-        label("Label2", {120, 840, 1335, 375}, "Honger:", names, blue, 1),
-        label("Label3", {120, 1440, 1335, 375}, "Schoon:", names, blue, 2),
-        value("lblvrolijk", 240, 3),
-        value("lblhonger", 840, 4),
-        value("lblschoon", 1440, 5),
-        label("Label7", {2040, 240, 2055, 495}, "Hoe hoger het getal, hoe vrolijker.", legends,
-              std::nullopt, 6),
-        label("Label8", {2040, 840, 2055, 495}, "Hoe lager het getal, hoe meer honger.", legends,
-              std::nullopt, 7),
-        label("Label9", {2040, 1440, 2055, 495}, "Hoe hoger het getal, hoe schoner.", legends,
-              std::nullopt, 8),
         ok,
         label("Label4", {1920, 2640, 2175, 255}, "Knuffeloor-team, 2026", {msSansSerif, 8.25},
               std::nullopt, 10),
+        label("Label9", {2040, 1440, 2055, 495}, "Hoe hoger het getal, hoe schoner.", legends,
+              std::nullopt, 8),
+        label("Label8", {2040, 840, 2055, 495}, "Hoe lager het getal, hoe meer honger.", legends,
+              std::nullopt, 7),
+        label("Label7", {2040, 240, 2055, 495}, "Hoe hoger het getal, hoe vrolijker.", legends,
+              std::nullopt, 6),
+        value("lblschoon", 1440, 5),
+        value("lblhonger", 840, 4),
+        value("lblvrolijk", 240, 3),
+        label("Label3", {120, 1440, 1335, 375}, "Schoon:", names, blue, 2),
+        label("Label2", {120, 840, 1335, 375}, "Honger:", names, blue, 1),
+        label("Label1", {120, 240, 1335, 375}, "Vrolijkheid:", names, blue, 0),
     };
 }();
 

@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -105,15 +106,21 @@ class ArtEngine final : public QIconEngine {
 
 } // namespace
 
-QIcon loadArt(const QString &name, const QString &suffix)
+QIcon loadArt(const QString &name)
 {
     QList<ArtEngine::Variant> variants;
     for (const QString &variant : {QStringLiteral("-16"), QString(), QStringLiteral("@2x")}) {
-        const QString path = QStringLiteral(":/art/%1%2.%3").arg(name, variant, suffix);
-        // Only the header is read here.
-        const QSize size = QImageReader(path).size();
-        if (size.isValid())
-            variants.append({path, size, QPixmap(), QIcon()});
+        for (const char *suffix : {"png", "gif"}) {
+            const QString path =
+                QStringLiteral(":/art/%1%2.%3").arg(name, variant, QLatin1String(suffix));
+            if (!QFile::exists(path))
+                continue;
+            // Only the header is read here.
+            const QSize size = QImageReader(path).size();
+            if (size.isValid())
+                variants.append({path, size, QPixmap(), QIcon()});
+            break;
+        }
     }
     return variants.isEmpty() ? QIcon() : QIcon(new ArtEngine(std::move(variants)));
 }

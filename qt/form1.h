@@ -2,6 +2,8 @@
 
 #include "core/pet.h"
 #include "home_page.h"
+#include "model/form1_model.h"
+#include "model/form1_view.h"
 
 #include <QWidget>
 
@@ -12,9 +14,6 @@ class QTimer;
 
 namespace knuffeloor {
 
-class Label;
-class Picture;
-class PictureButton;
 class SpeechLabel;
 class TextBox;
 
@@ -29,44 +28,42 @@ struct Form1Options {
     std::function<void(QWidget *owner)> homePageOpener = openHomePage;
 };
 
-// The main window: the pet in its balloon, six picture buttons, the question
-// box with its own button, and the timer. It owns the one Pet, turns every
-// event into one call of the pet and shows the Reaction that comes back.
-class Form1 : public QWidget {
+// The main window over Qt: the controls of model::form1(), every event of
+// theirs handed to the window's model, which owns the Pet and decides what
+// the window shows; this class only shows it.
+class Form1 : public QWidget, private model::Form1View {
     Q_OBJECT
 
   public:
     explicit Form1(Form1Options options = {}, QWidget *parent = nullptr);
 
-    const Pet &pet() const { return m_pet; }
+    const Pet &pet() const { return m_model.pet(); }
+
+    // QWidget's own, not hidden by the view's calls of the same names.
+    using QWidget::setEnabled;
+    using QWidget::setFocus;
 
   private:
-    void createControls();
-    void setTabOrder();
     void connectEvents();
+    QWidget *control(std::string_view name) const;
 
-    void apply(const Reaction &reaction);
-    void ask();
-    void updateVraag();
-    void selectQuestion();
-    void showStatus();
+    // What the model asks of the window.
+    std::string question() const override;
+    void setQuestion(std::string_view text) override;
+    void selectQuestion(int start, int length) override;
+    void setSpeech(std::string_view text) override;
+    void setEnabled(std::string_view control, bool enabled) override;
+    void setFocus(std::string_view control) override;
+    std::string focused() const override;
+    void showStatus(const model::StatusTexts &numbers) override;
+    void openHomePage() override;
 
-    Pet m_pet;
     std::function<void(QWidget *owner)> m_homePageOpener;
+    model::Form1Model m_model;
 
-    QTimer *m_timer1 = nullptr;
-    Picture *m_image2 = nullptr;
-    Picture *m_image1 = nullptr;
-    Label *m_label1 = nullptr;
-    SpeechLabel *m_tekst = nullptr;
-    TextBox *m_text1 = nullptr;
-    PictureButton *m_command1 = nullptr;
-    PictureButton *m_command2 = nullptr;
-    PictureButton *m_command3 = nullptr;
-    PictureButton *m_command4 = nullptr;
-    PictureButton *m_command5 = nullptr;
-    PictureButton *m_command6 = nullptr;
-    PictureButton *m_command7 = nullptr;
+    QTimer *m_timer = nullptr;            // Timer1
+    SpeechLabel *m_speech = nullptr;      // tekst
+    TextBox *m_question = nullptr;        // Text1
 };
 
 } // namespace knuffeloor

@@ -1,117 +1,74 @@
 #include "form2.h"
 
-#include "art.h"
-#include "core/pet.h"
-#include "fonts.h"
+#include "build_controls.h"
 #include "label.h"
-#include "picture_button.h"
-#include "twips.h"
+#include "model/layout.h"
+#include "pet_text.h"
 #include "window_look.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
+
+#include <array>
 
 namespace knuffeloor {
 
 namespace {
 
-const QColor blue(0, 0, 255);
-const QColor red(255, 0, 0);
-
-Label *label(const char *name, const QString &text, QRect geometry, const QFont &font,
-             QWidget *parent)
-{
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    return label;
-}
+// A row of the window: a vital's name, its number and its legend.
+struct Row {
+    const char *name;
+    const char *value;
+    const char *legend;
+};
+constexpr std::array<Row, 3> rows{{{"Label1", "lblvrolijk", "Label7"},
+                                   {"Label2", "lblhonger", "Label8"},
+                                   {"Label3", "lblschoon", "Label9"}}};
 
 } // namespace
 
-Form2::Form2(const Pet &pet, QWidget *parent)
+Form2::Form2(const model::StatusTexts &numbers, QWidget *parent)
     : QDialog(parent, Qt::Dialog | fixedWindowFlags)
 {
-    dressWindow(this, "Form2", QStringLiteral("Status..."), twipsSize(4200, 3015));
+    const model::WindowDescription &form2 = model::form2();
+    const model::PixelSize client = model::pixels(form2.client, model::standardDpi);
+    dressWindow(this, form2.name.data(), fromUtf8(form2.title), QSize(client.width, client.height));
+    buildControls(form2, this);
 
-    createControls();
-    connectEvents();
+    // Load: the three numbers, read once, in the order of the vitals.
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        qobject_cast<QLabel *>(controlOf(this, model::valueLabels[i]))
+            ->setText(QString::fromStdString(numbers[i]));
 
-    // Load: the three vitals, read once, in this order.
-    m_lblvrolijk->setText(QString::number(pet.vrolijk()));
-    m_lblhonger->setText(QString::number(pet.honger()));
-    m_lblschoon->setText(QString::number(pet.schoon()));
-
-    describeRows();
-}
-
-void Form2::createControls()
-{
-    const QFont names = comicFont(9.75);
-    const QFont legends = comicFont(9);
-
-    Label *label1 = label("Label1", QStringLiteral("Vrolijkheid:"),
-                          twipsRect(120, 240, 1335, 375), names, this);
-    Label *label2 =
-        label("Label2", QStringLiteral("Honger:"), twipsRect(120, 840, 1335, 375), names, this);
-    Label *label3 =
-        label("Label3", QStringLiteral("Schoon:"), twipsRect(120, 1440, 1335, 375), names, this);
-    for (Label *name : {label1, label2, label3})
-        setTextColour(name, blue);
-
-    m_lblvrolijk = label("lblvrolijk", QString(), twipsRect(1440, 240, 495, 375), names, this);
-    m_lblhonger = label("lblhonger", QString(), twipsRect(1440, 840, 495, 375), names, this);
-    m_lblschoon = label("lblschoon", QString(), twipsRect(1440, 1440, 495, 375), names, this);
-    for (Label *value : {m_lblvrolijk, m_lblhonger, m_lblschoon}) {
-        value->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setTextColour(value, red);
-    }
-
-    Label *label7 = label("Label7", QStringLiteral("Hoe hoger het getal, hoe vrolijker."),
-                          twipsRect(2040, 240, 2055, 495), legends, this);
-    Label *label8 = label("Label8", QStringLiteral("Hoe lager het getal, hoe meer honger."),
-                          twipsRect(2040, 840, 2055, 495), legends, this);
-    Label *label9 = label("Label9", QStringLiteral("Hoe hoger het getal, hoe schoner."),
-                          twipsRect(2040, 1440, 2055, 495), legends, this);
-
-    m_rows = {{{label1, m_lblvrolijk, label7}, {label2, m_lblhonger, label8},
-               {label3, m_lblschoon, label9}}};
     // Each number is labelled by its name and its legend. A screen reader
     // then reads a number with its name, and leaves these labels out when it
     // reads the window as it opens, which it does with the window's
     // description instead (describeRows).
-    for (const Row &row : m_rows) {
-        row.name->setBuddy(row.value);
-        row.legend->setBuddy(row.value);
+    for (const Row &row : rows) {
+        QWidget *value = controlOf(this, row.value);
+        qobject_cast<QLabel *>(controlOf(this, row.name))->setBuddy(value);
+        qobject_cast<QLabel *>(controlOf(this, row.legend))->setBuddy(value);
     }
+    describeRows();
 
-    m_command1 = new PictureButton(QStringLiteral("&OK"), loadArt(QStringLiteral("ok")), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(twipsRect(120, 2040, 1215, 855));
-    m_command1->setFont(comicFont(11.25));
-    m_command1->setDefault(true);
-
-    label("Label4", QStringLiteral("Knuffeloor-team, 2026"), twipsRect(1920, 2640, 2175, 255),
-          sansSerifFont(8.25), this);
-}
-
-void Form2::connectEvents()
-{
     // The button is the context, not the window, which Qt would otherwise
     // report to assistive technology as controlled by the button.
-    connect(m_command1, &QPushButton::clicked, [this] { accept(); });
+    connect(qobject_cast<QPushButton *>(controlOf(this, "Command1")), &QPushButton::clicked,
+            [this] { accept(); });
 }
 
 void Form2::describeRows()
 {
     // What a screen reader reads as the window opens, before "&OK": the rows
     // from top to bottom, each with its name, its number and its legend.
+    const auto text = [this](const char *name) {
+        return qobject_cast<QLabel *>(controlOf(this, name))->text();
+    };
     QStringList sentences;
-    for (const Row &row : m_rows) {
-        sentences << row.name->text() + QLatin1Char(' ') + row.value->text() + QLatin1Char('.')
-                  << row.legend->text();
-    }
+    for (const Row &row : rows)
+        sentences << text(row.name) + QLatin1Char(' ') + text(row.value) + QLatin1Char('.')
+                  << text(row.legend);
     setAccessibleDescription(sentences.join(QLatin1Char(' ')));
 }
 

@@ -1,19 +1,19 @@
 #include "pet_text.h"
 
-#include <QList>
+#include "model/text.h"
 
 namespace knuffeloor {
 
 QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::u16string units = model::utf16FromUtf8(text);
+    return QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
 }
 
 std::string questionText(const QString &text)
 {
-    const QList<uint> ucs4 = text.toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(ucs4.constData()), ucs4.size())
-        .toStdString();
+    return model::utf8FromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
 }
 
 } // namespace knuffeloor

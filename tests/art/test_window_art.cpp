@@ -1,6 +1,6 @@
 // The pictures as the main window shows them: rendered offscreen, at the
 // density the test runs with (plain, or QT_SCALE_FACTOR=2).
-#include "tests/support/layout_table.h"
+#include "tests/support/layout_pixels.h"
 #include "qt/form1.h"
 
 #include <QApplication>
@@ -18,9 +18,9 @@ constexpr QRgb nearWhite = 0xfffbfbfb; // the pet picture's transparent entry
 constexpr QRgb white = 0xffffffff;
 
 // The boxes of the main window's pictures, in pixels at plain density.
-const QRect petBox = test::layoutOf(QStringLiteral("Form1"), QStringLiteral("Image1")).pixels();
-const QRect balloonBox = test::layoutOf(QStringLiteral("Form1"), QStringLiteral("Image2")).pixels();
-const QRect aaienBox = test::layoutOf(QStringLiteral("Form1"), QStringLiteral("Command4")).pixels();
+const QRect petBox = test::pixelsOf("Form1", "Image1");
+const QRect balloonBox = test::pixelsOf("Form1", "Image2");
+const QRect aaienBox = test::pixelsOf("Form1", "Command4");
 
 } // namespace
 

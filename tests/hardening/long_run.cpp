@@ -20,7 +20,9 @@ void HardeningTest::longRun()
     // 6,700 ticks are 37 h 13 min at 20 s; both vitals that start at 50 pass
     // the floor at tick 6564, schoon at tick 6574.
     constexpr int ticks = 6700;
-    build(std::chrono::milliseconds(1));
+    // Built at the real interval, so that no tick comes while the window is
+    // being shown, before the count below is connected; then sped up.
+    build(knuffeloor::Pet::tikInterval);
 
     const QString begroeting = fromUtf8(knuffeloor::lines::begroeting);
     const QString honger = fromUtf8(knuffeloor::lines::tikHonger);
@@ -44,6 +46,7 @@ void HardeningTest::longRun()
             loop.quit();
     });
     QTimer::singleShot(std::chrono::minutes(5), &loop, &QEventLoop::quit);
+    ui.timer1()->start(1);
     loop.exec();
     QVERIFY2(count >= ticks,
              qPrintable(QStringLiteral("only %1 ticks in five minutes").arg(count)));

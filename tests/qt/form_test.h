@@ -32,7 +32,6 @@ class FormTest : public QObject, protected FormUnderTest {
     void clickOnPet();
     void clicksBesideThePetDoNothing_data();
     void clicksBesideThePetDoNothing();
-    void timerTicks();
     void tickWarningReplacesLastReply();
     void homePage();
     void accessKeys_data();
@@ -50,8 +49,6 @@ class FormTest : public QObject, protected FormUnderTest {
     void changeRule();
     void asking_data();
     void asking();
-    void speechComesBeforeTheBoxEmpties();
-    void saturatedQuestionStays();
     void focusReturnsToBoxAfterVraag();
     void altVOnEmptyBoxDoesNothing();
     void clickSelectsWholeText_data();
@@ -64,7 +61,6 @@ class FormTest : public QObject, protected FormUnderTest {
     void statusCloses_data();
     void statusCloses();
     void statusIsBuiltAfresh();
-    void statusShowsNegativeValues();
     void timerRunsWhileStatusOpen();
     void mainWindowBlockedWhileStatusOpen();
 
@@ -83,10 +79,6 @@ class FormTest : public QObject, protected FormUnderTest {
     // Drawing part of the window again (test_repaint.cpp)
     void partialRepaintKeepsLettering_data();
     void partialRepaintKeepsLettering();
-
-    // The question box's text as the pet reads it (test_question_box.cpp)
-    void questionText_data();
-    void questionText();
 
   protected:
     // Builds a fresh main window with Timer1 at `interval` and waits until it is active.

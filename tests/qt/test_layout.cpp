@@ -3,7 +3,7 @@
 #include "form_test.h"
 
 #include "tests/support/find_control.h"
-#include "tests/support/layout_table.h"
+#include "tests/support/layout_pixels.h"
 #include "qt/form2.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 
 namespace {
 
-void addLayoutRows(const QString &window)
+void addLayoutRows(const char *window)
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QRect>("rect");     // pixels, from the twips of the row
@@ -21,8 +21,9 @@ void addLayoutRows(const QString &window)
     QTest::addColumn<QColor>("colour"); // invalid: the toolkit's default
     for (const LayoutRow &row : layoutTable()) {
         if (row.window == window && row.control != window)
-            QTest::newRow(qPrintable(row.control))
-                << row.control.toLatin1() << row.pixels() << row.family << row.points << row.colour;
+            QTest::newRow(row.control.c_str())
+                << QByteArray::fromStdString(row.control) << pixelsOf(row)
+                << QString::fromStdString(row.family) << qreal(row.points) << colourOf(row);
     }
 }
 
@@ -54,26 +55,26 @@ void checkControl(QWidget *widget)
 
 void FormTest::form1Layout_data()
 {
-    addLayoutRows(QStringLiteral("Form1"));
+    addLayoutRows("Form1");
 }
 
 void FormTest::form1Layout()
 {
     QFETCH(QByteArray, name);
-    QCOMPARE(m_form->size(), layoutOf(QStringLiteral("Form1"), QStringLiteral("Form1")).pixels().size());
+    QCOMPARE(m_form->size(), pixelsOf("Form1", "Form1").size());
     checkControl(ui.byName(name.constData()));
 }
 
 void FormTest::form2Layout_data()
 {
-    addLayoutRows(QStringLiteral("Form2"));
+    addLayoutRows("Form2");
 }
 
 void FormTest::form2Layout()
 {
     QFETCH(QByteArray, name);
-    knuffeloor::Form2 status(pet(), m_form.get());
-    QCOMPARE(status.size(), layoutOf(QStringLiteral("Form2"), QStringLiteral("Form2")).pixels().size());
+    knuffeloor::Form2 status(model::statusTexts(pet()), m_form.get());
+    QCOMPARE(status.size(), pixelsOf("Form2", "Form2").size());
     QWidget *widget = findControl<QWidget>(&status, name.constData());
     checkControl(widget);
     // The three numbers stand in a box with a single line around them.

@@ -1,5 +1,6 @@
-// The main window: its start, its appearance and every event of its table
-// except the question box's own rules (test_question_box.cpp).
+// The main window: its start, its appearance, and each real input (a click,
+// a key, the timer) reaching its operation and what comes back being shown.
+// The rules themselves are the model's and the pet's, tested without Qt.
 #include "form_test.h"
 
 #include "qt/label.h"
@@ -111,16 +112,12 @@ void FormTest::careButtons_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QString>("speech");
-    QTest::addColumn<Vitals>("after");
 
-    QTest::newRow("Eten") << Action::Eten << QList<int>{0} << fromUtf8(lines::eten[0])
-                          << Vitals{50, 75, 95};
-    QTest::newRow("Straf") << Action::Straf << QList<int>{1} << fromUtf8(lines::straf[1])
-                           << Vitals{35, 50, 100};
-    QTest::newRow("Aaien, reply 2") << Action::Aaien << QList<int>{2} << fromUtf8(lines::aaien[2])
-                                    << Vitals{50, 50, 100};
+    QTest::newRow("Eten") << Action::Eten << QList<int>{0} << fromUtf8(lines::eten[0]);
+    QTest::newRow("Straf") << Action::Straf << QList<int>{1} << fromUtf8(lines::straf[1]);
+    QTest::newRow("Aaien, reply 2") << Action::Aaien << QList<int>{2} << fromUtf8(lines::aaien[2]);
     QTest::newRow("Wassen, already clean")
-        << Action::Wassen << QList<int>{} << fromUtf8(lines::wassenGuard) << Vitals{40, 50, 100};
+        << Action::Wassen << QList<int>{} << fromUtf8(lines::wassenGuard);
 }
 
 void FormTest::careButtons()
@@ -128,7 +125,6 @@ void FormTest::careButtons()
     QFETCH(Action, action);
     QFETCH(QList<int>, draws);
     QFETCH(QString, speech);
-    QFETCH(Vitals, after);
 
     // A care action speaks and leaves the question box alone.
     QTest::keyClicks(ui.text1(), QStringLiteral("Hoe gaat het?"));
@@ -136,7 +132,6 @@ void FormTest::careButtons()
     QTest::mouseClick(ui.control(action), Qt::LeftButton);
 
     QCOMPARE(ui.tekst()->text(), speech);
-    QCOMPARE(vitals(), after);
     QCOMPARE(asked(), QList<int>(draws.size(), 3));
     QCOMPARE(ui.text1()->text(), QStringLiteral("Hoe gaat het?"));
     QVERIFY(ui.vraag()->isEnabled());
@@ -172,7 +167,6 @@ void FormTest::clickOnPet()
 
     QCOMPARE(ui.tekst()->text(), speech);
     QCOMPARE(asked(), QList<int>{5});
-    QCOMPARE(vitals(), (Vitals{50, 50, 100}));
     QCOMPARE(ui.text1()->text(), QStringLiteral("abc"));
 }
 
@@ -196,29 +190,6 @@ void FormTest::clicksBesideThePetDoNothing()
     QCOMPARE(vitals(), (Vitals{50, 50, 100}));
 }
 
-void FormTest::timerTicks()
-{
-    build(std::chrono::milliseconds(10));
-    auto *timer = ui.timer1();
-    // Connected after the window's own handler, so it sees each tick's outcome.
-    std::vector<std::pair<Vitals, QString>> afterTick;
-    connect(timer, &QTimer::timeout, this,
-            [&] { afterTick.emplace_back(vitals(), ui.tekst()->text()); });
-    QTRY_VERIFY_WITH_TIMEOUT(afterTick.size() >= 21, 10000);
-    timer->stop();
-
-    for (int i = 0; i < 21; ++i) {
-        const int n = i + 1;
-        QCOMPARE(afterTick[i].first, (Vitals{Vital(50 - 5 * n), Vital(50 - 5 * n), Vital(100 - 5 * n)}));
-        const QString expected = n < 10 ? greeting
-                                 : n < 20
-                                     ? fromUtf8(lines::tikHonger)
-                                     : fromUtf8(lines::tikSchoon);
-        QCOMPARE(afterTick[i].second, expected);
-    }
-    QVERIFY(m_draws.drawn().empty());
-}
-
 void FormTest::tickWarningReplacesLastReply()
 {
     build(std::chrono::milliseconds(10));
@@ -231,7 +202,7 @@ void FormTest::tickWarningReplacesLastReply()
     });
     QTRY_VERIFY(!timer->isActive());
     disconnect(stopAtWarning);
-    QCOMPARE(vitals(), (Vitals{0, 0, 50}));
+    QVERIFY(m_draws.drawn().empty());
 
     // Between ticks the player's action replaces the warning...
     m_draws.script({0});
@@ -315,21 +286,20 @@ void FormTest::sharedAccessKeyMovesFocus()
     // the focus between them; Space then clicks the one that has it.
     auto *straf = ui.straf();
     auto *status = ui.status();
+    // Qt's own handling of a repeated key does as the window's model says:
+    // "&Straf" first, the first of the two in tab order, then "&Status".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QWidget *first = QApplication::focusWidget();
-    QVERIFY(first == straf || first == status);
+    QCOMPARE(QApplication::focusWidget(), straf);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QWidget *second = QApplication::focusWidget();
-    QVERIFY(second == straf || second == status);
-    QVERIFY(second != first);
+    QCOMPARE(QApplication::focusWidget(), status);
     QTest::qWait(300); // longer than a button's click animation
     QVERIFY(m_draws.drawn().empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(ui.tekst()->text(), greeting);
 
-    if (QApplication::focusWidget() != straf)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), ui.straf());
+    // Round again to "&Straf".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), straf);
     m_draws.script({0});
     QTest::keyClick(straf, Qt::Key_Space);
     QCOMPARE(ui.tekst()->text(), fromUtf8(lines::straf[0]));

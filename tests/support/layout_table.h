@@ -1,29 +1,33 @@
 #pragma once
 
-#include <QColor>
-#include <QList>
-#include <QRect>
-#include <QString>
+#include "model/control.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace knuffeloor::test {
 
-// One row of the windows' layout table (tests/support/layout.txt).
+// One row of the windows' layout table (tests/support/layout.txt), written
+// apart from model/layout.cpp so that each can catch a slip in the other.
 struct LayoutRow {
-    QString window;  // Form1 or Form2
-    QString control; // the object name; the window's own for its size
-    QRect twips;
-    QString family; // empty for a picture or a window
-    qreal points = 0;
-    QColor colour; // invalid: the toolkit's default
-
-    // At 96 dots per inch, 15 twips to the pixel.
-    QRect pixels() const;
+    std::string window;  // Form1 or Form2
+    std::string control; // the control's name; the window's own for its size
+    model::TwipsRect twips;
+    std::string family; // empty for a picture or a window
+    double points = 0;
+    std::optional<model::Rgb> colour; // none: the toolkit's default
 };
 
-// Every row, read once; a table that cannot be read ends the run.
-const QList<LayoutRow> &layoutTable();
+// Every row, read once from the table built into the tests; a table that
+// cannot be read ends the run.
+const std::vector<LayoutRow> &layoutTable();
 
 // The row of one control (or of the window itself); ends the run when there is none.
-const LayoutRow &layoutOf(const QString &window, const QString &control);
+const LayoutRow &layoutOf(std::string_view window, std::string_view control);
+
+// The text of layout.txt as it was when the tests were built.
+std::string_view layoutText();
 
 } // namespace knuffeloor::test
