@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <private/qguiapplication_p.h>
@@ -315,6 +316,10 @@ void WindowsTest::sharedAccessKeyMovesFocus()
     // the focus between them; Space then clicks the one that has it.
     auto *straf = ui.straf();
     auto *status = ui.status();
+    // A click, animated or not, starts with the button pressed, at once; the
+    // animated one (an access key's) clicks only later.
+    QSignalSpy strafPressed(straf, &QAbstractButton::pressed);
+    QSignalSpy statusPressed(status, &QAbstractButton::pressed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QWidget *first = QApplication::focusWidget();
     QVERIFY(first == straf || first == status);
@@ -322,7 +327,8 @@ void WindowsTest::sharedAccessKeyMovesFocus()
     QWidget *second = QApplication::focusWidget();
     QVERIFY(second == straf || second == status);
     QVERIFY(second != first);
-    QTest::qWait(300); // longer than a button's click animation
+    QCOMPARE(strafPressed.count(), 0);
+    QCOMPARE(statusPressed.count(), 0);
     QVERIFY(m_draws.drawn().empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(ui.tekst()->text(), greeting);
