@@ -47,7 +47,7 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Not run by CI: for after a change to a test or to anything that hangs on timing.
+# Not run by CI: for after a change to a test or to anything that depends on timing.
 test-repeat: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE 'end-to-end|long' \
 	    --repeat until-fail:$(REPEAT)
