@@ -130,9 +130,9 @@ TEST_F(ReplyChoice, TheRealClockReadsLocalSecondsSinceMidnight)
     // Each reading lies between the times of day read from the same clock just
     // before and just after it, give or take one step of the float that holds
     // it (up to 7.8 ms late in the day). Rounding to float never leaves those
-    // bounds, at a whole second as anywhere else. When the day starts again
-    // between the two reads (midnight, or the end of summer time), the reading
-    // may belong to either side.
+    // bounds, at a whole second as anywhere else. When the time of day goes
+    // back between the two reads (at midnight, or as summer time ends), the
+    // reading may belong to either side.
     const float lowest = -std::numeric_limits<float>::infinity();
     const float highest = std::numeric_limits<float>::infinity();
     // A reading counts as precise when its bounds keep clear of every whole
@@ -176,8 +176,8 @@ TEST_F(ReplyChoice, TheRealClockReadsLocalSecondsSinceMidnight)
         std::this_thread::sleep_for(milliseconds(37));
     }
     ASSERT_EQ(precise, 3) << "no three readings clear of a whole second";
-    // It runs with the time: the later reading is later, unless a day began
-    // in between.
+    // It runs with the time: the later reading is later, unless the time of
+    // day went back in between.
     if (lastAfter >= firstBefore) {
         EXPECT_GT(last, first);
     }
