@@ -7,6 +7,10 @@
 #   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
 # make bench-smoke: the same in a few seconds on the test build, to see that it runs;
 #   its report goes to $(BUILD)/bench-smoke.md.
+# make test-repeat: the quick tests (all but the end-to-end and long ones), each
+#   run again and again, up to REPEAT times (default 20) until one fails.
+# make stress-wayland-exit: the real program closed STRESS_RUNS times (default 300)
+#   on a headless weston under load; each run must end within 2 s with status 0.
 # make windows: cross-build the Win32 program for 64-bit Windows with MinGW-w64 in
 #   build-windows (scripts/build-windows).
 # make test-windows: the same, and run its tests under Wine (scripts/test-windows).
@@ -14,6 +18,8 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
+REPEAT ?= 20
+STRESS_RUNS ?= 300
 # Builds of one commit are alike to the bit: every time stamp that a build writes
 # (embedded resources, the package's archives) is the last commit's time, unless
 # SOURCE_DATE_EPOCH says otherwise.
@@ -22,7 +28,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps configure build run test test-windows package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test test-repeat stress-wayland-exit test-windows package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -40,6 +46,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Not run by CI: for after a change to a test or to anything that depends on timing.
+test-repeat: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE 'end-to-end|long' \
+	    --repeat until-fail:$(REPEAT)
+
+stress-wayland-exit: build
+	tests/wayland/exit_stress.sh $(BUILD)/app/knuffeloor $(BUILD)/exit-stress $(STRESS_RUNS)
 
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows

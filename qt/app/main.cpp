@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "knuffeloor_version.h"
 #include "startup_messages.h"
+#include "qt/end_program.h"
 #include "qt/form1.h"
 #include "usage.h"
 
@@ -39,8 +40,9 @@ int main(int argc, char *argv[])
     // Ties the windows to the menu entry and its icon (the app id on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(KNUFFELOOR_APP_ID));
 
-    // Loading the main window creates the pet; closing it ends the program.
+    // Loading the main window creates the pet; closing it ends the program,
+    // at once, whatever Qt's teardown would do.
     knuffeloor::Form1 form1;
     form1.show();
-    return QApplication::exec();
+    return knuffeloor::endProgram(QApplication::exec());
 }

@@ -23,8 +23,10 @@ fail() {
 bare_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
     -u QT_QPA_PLATFORMTHEME XDG_RUNTIME_DIR="$out/runtime")
 
-# run NAME [VAR=VALUE...] -- ARGUMENTS...: runs the program for at most 5 s,
-# with stdout, stderr and the status in $out/NAME.{out,err,status}.
+# run NAME [VAR=VALUE...] -- ARGUMENTS...: runs the program for at most
+# $seconds s (default 30: a case that ends by itself takes a fraction of a
+# second, and a busy machine must not stop it early), with stdout, stderr and
+# the status in $out/NAME.{out,err,status}.
 run() {
     case_name=$1
     shift
@@ -34,7 +36,7 @@ run() {
         shift
     done
     shift
-    "${bare_env[@]}" "${vars[@]}" timeout -k 2 5 "$program" "$@" \
+    "${bare_env[@]}" "${vars[@]}" timeout -k 2 "${seconds:-30}" "$program" "$@" \
         >"$out/$case_name.out" 2>"$out/$case_name.err"
     status=$?
     echo "$status" >"$out/$case_name.status"
@@ -92,9 +94,9 @@ run no-display-wayland-session XDG_SESSION_TYPE=wayland --
 expect_status 1; expect_one_line "^knuffeloor: geen beeldscherm te bereiken"
 
 # Qt's own options keep working: with -platform the program starts and stays
-# up until it is stopped (timeout's 124), and Qt has read -style, whose unknown
-# name it reports; the messages held back at start-up come out.
-run qt-options -- -platform offscreen -style nosuchstyle
+# up until it is stopped after 5 s (timeout's 124), and Qt has read -style,
+# whose unknown name it reports; the messages held back at start-up come out.
+seconds=5 run qt-options -- -platform offscreen -style nosuchstyle
 expect_status 124
 grep -q "invalid style override 'nosuchstyle'" "$out/$case_name.err" ||
     fail "Qt did not read -style: $(head -c 400 "$out/$case_name.err")"

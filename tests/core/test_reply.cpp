@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <set>
 #include <thread>
 #include <vector>
@@ -109,27 +110,75 @@ TEST_F(ReplyChoice, AGuardThatAnswersLeavesTheGeneratorUntouched)
     EXPECT_EQ(RandomSource::shared().next(), RandomSource(777.0f).next());
 }
 
-TEST_F(ReplyChoice, TheRealClockReadsSecondsSinceMidnight)
+TEST_F(ReplyChoice, TheRealClockReadsLocalSecondsSinceMidnight)
 {
-    // The local time of day in whole seconds, read the plain C way.
-    const auto wholeSeconds = [] {
-        const std::time_t now = std::time(nullptr);
-        const std::tm local = *std::localtime(&now); // one thread: the shared result is safe
-        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    using namespace std::chrono;
+    // The local time of day of an instant of the system clock, in seconds
+    // with their fraction: whole seconds rounded down, as a calendar does.
+    const auto timeOfDay = [](system_clock::time_point at) {
+        const auto whole = floor<seconds>(at);
+        const std::time_t t = whole.time_since_epoch().count();
+        std::tm local{};
+#ifdef _WIN32
+        localtime_s(&local, &t);
+#else
+        localtime_r(&t, &local);
+#endif
+        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+               duration<double>(at - whole).count();
     };
-    int before = wholeSeconds();
-    if (before > 86400 - 5) { // too close to midnight to compare; wait for the new day
-        std::this_thread::sleep_for(std::chrono::seconds(6));
-        before = wholeSeconds();
-    }
-    const float first = secondsSinceMidnight();
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    const float second = secondsSinceMidnight();
-    const int after = wholeSeconds();
+    // Each reading lies between the times of day read from the same clock just
+    // before and just after it, give or take one step of the float that holds
+    // it (up to 7.8 ms late in the day). Rounding to float never leaves those
+    // bounds, at a whole second as anywhere else. When the time of day goes
+    // back between the two reads (at midnight, or as summer time ends), the
+    // reading may belong to either side.
+    const float lowest = -std::numeric_limits<float>::infinity();
+    const float highest = std::numeric_limits<float>::infinity();
+    // A reading counts as precise when its bounds keep clear of every whole
+    // second by more than two steps (rounding, then the step allowed): it
+    // cannot then be a whole number, so the clock gives fractions.
+    const double margin = 2.0 / 128; // the float's step is at most 1/128 s below 131072 s
+    int precise = 0;
+    float first = 0.0f, last = 0.0f;
+    double firstBefore = 0.0, lastAfter = 0.0;
+    for (int reading = 0; reading < 500 && precise < 3; ++reading) {
+        const double before = timeOfDay(system_clock::now());
+        const float now = secondsSinceMidnight();
+        const double after = timeOfDay(system_clock::now());
+        const float low = std::nextafter(static_cast<float>(before), lowest);
+        const float high = std::nextafter(static_cast<float>(after), highest);
+        if (before <= after) {
+            ASSERT_TRUE(low <= now && now <= high)
+                << std::fixed << now << " read between " << before << " and " << after;
+        } else {
+            ASSERT_TRUE(low <= now || now <= high)
+                << std::fixed << now << " read between " << before << " and " << after
+                << ", across the start of a day";
+        }
+        ASSERT_GE(now, 0.0f);
+        ASSERT_LE(now, 86400.0f);
 
-    EXPECT_GE(first, static_cast<float>(before));
-    EXPECT_LT(second, static_cast<float>(after + 1));
-    // It runs with the time, and in fractions of a second.
-    EXPECT_GE(second - first, 0.1f);
-    EXPECT_LT(second - first, 1.0f);
+        const bool clearOfWholeSeconds = before <= after &&
+                                         std::floor(before) == std::floor(after) &&
+                                         before - std::floor(before) > margin &&
+                                         std::ceil(after) - after > margin;
+        if (clearOfWholeSeconds) {
+            EXPECT_NE(now, std::floor(now)) << "a precise reading without a fraction";
+            if (precise++ == 0) {
+                first = now;
+                firstBefore = before;
+            }
+            last = now;
+            lastAfter = after;
+        }
+        // Not a divisor of a second, so the readings walk through it.
+        std::this_thread::sleep_for(milliseconds(37));
+    }
+    ASSERT_EQ(precise, 3) << "no three readings clear of a whole second";
+    // It runs with the time: the later reading is later, unless the time of
+    // day went back in between.
+    if (lastAfter >= firstBefore) {
+        EXPECT_GT(last, first);
+    }
 }

@@ -30,8 +30,10 @@ class HardeningTest : public QObject, protected FormUnderTest {
     // as often as it would (QTest::qWait sleeps between rounds of events).
     static void letTimePass(int ms);
     // Runs the event loop until `done` holds, for at most `ms` milliseconds;
-    // unlike QTest::qWaitFor it does not sleep 10 ms between rounds.
-    static bool waitFor(const std::function<bool()> &done, int ms = 2000);
+    // unlike QTest::qWaitFor it does not sleep 10 ms between rounds. What it
+    // waits for takes a fraction of a second; the deadline is far beyond that,
+    // so that a busy machine cannot fail the test.
+    static bool waitFor(const std::function<bool()> &done, int ms = 10000);
 
   private slots:
     void initTestCase();

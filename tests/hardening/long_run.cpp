@@ -48,9 +48,9 @@ void HardeningTest::longRun()
     QTimer::singleShot(std::chrono::minutes(5), &loop, &QEventLoop::quit);
     ui.timer1()->start(1);
     loop.exec();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(count >= ticks,
              qPrintable(QStringLiteral("only %1 ticks in five minutes").arg(count)));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // The status window, opened now, shows the floor and keeps showing it
     // while more ticks pass behind it.

@@ -133,7 +133,7 @@ class RandomPlayer : public QObject {
                 // window becomes active again (the offscreen platform leaves
                 // no window active).
                 m_form.activateWindow();
-                if (!HardeningTest::waitFor([&] { return m_form.isActiveWindow(); }, 2000))
+                if (!HardeningTest::waitFor([&] { return m_form.isActiveWindow(); }))
                     fail(QStringLiteral("the main window does not become active again"));
             }
             check(before, meaning);
@@ -342,7 +342,7 @@ class RandomPlayer : public QObject {
             const Meaning meaning = button ? pressOf(button) : unknown();
             QTest::keyClick(target, static_cast<Qt::Key>(letter), Qt::AltModifier);
             // An access key clicks its button after a short animation.
-            if (button && !HardeningTest::waitFor([&] { return !button->isDown(); }, 2000))
+            if (button && !HardeningTest::waitFor([&] { return !button->isDown(); }))
                 fail(QStringLiteral("the button of Alt+%1 stays down").arg(QLatin1Char(letter)));
             return meaning;
         }
@@ -487,7 +487,7 @@ class RandomPlayer : public QObject {
         // (QTest::qWaitForWindowActive would not do: a dialog counts as
         // active there while its parent window is.)
         status->activateWindow();
-        if (!HardeningTest::waitFor([&] { return status && status->isActiveWindow(); }, 2000)) {
+        if (!HardeningTest::waitFor([&] { return status && status->isActiveWindow(); })) {
             fail(QStringLiteral("the status window does not become active"));
             status->reject();
             return;
@@ -562,7 +562,7 @@ class RandomPlayer : public QObject {
             break;
         }
         // Alt+O clicks "&OK" after a short animation.
-        if (!HardeningTest::waitFor([&] { return !status || !status->isVisible(); }, 2000)) {
+        if (!HardeningTest::waitFor([&] { return !status || !status->isVisible(); })) {
             fail(QStringLiteral("the status window did not close"));
             status->reject();
         }

@@ -235,12 +235,15 @@ check_packaged_program() {
 }
 
 # lintian, pedantic tags included, fails on any error or warning; the notes it
-# prints are for reading.
+# prints are for reading. It leaves files in its temporary folder (mldbm-elf-*),
+# so it is given one of its own, removed afterwards.
 check_lintian() {
-    local deb
+    local deb scratch
     need lintian
     deb=$(the_deb "$1")
-    lintian --allow-root -EIL +pedantic --fail-on error,warning "$deb" ||
+    scratch=$(mktemp -d "$1/lintian-tmp.XXXXXX")
+    trap 'rm -rf "$scratch"; trap - RETURN' RETURN
+    TMPDIR=$scratch lintian --allow-root -EIL +pedantic --fail-on error,warning "$deb" ||
         fail "lintian finds errors or warnings"
 }
 

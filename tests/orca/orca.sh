@@ -194,11 +194,13 @@ EOF
     # the next tick takes it below 0 and brings the warning. The punishing
     # must not straddle a tick, so it starts well after one and well before
     # the next: ticks come every 20 s after the window loaded, which was a
-    # moment before it appeared.
+    # moment before it appeared. Seven punishments take about 4 s, two or
+    # three times that on a busy machine: they start within 6 s of a tick,
+    # which leaves them more than 13 s.
     local phase=$((($(milliseconds) - loaded) % 20000))
     if ((phase < 1000)); then
         sleep 1
-    elif ((phase > 10000)); then
+    elif ((phase > 6000)); then
         sleep $(((21000 - phase) / 1000 + 1))
     fi
     step=Straf

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <private/qguiapplication_p.h>
@@ -288,11 +289,16 @@ void FormTest::sharedAccessKeyMovesFocus()
     auto *status = ui.status();
     // Qt's own handling of a repeated key does as the window's model says:
     // "&Straf" first, the first of the two in tab order, then "&Status".
+    // A click, animated or not, starts with the button pressed, at once; the
+    // animated one (an access key's) clicks only later.
+    QSignalSpy strafPressed(straf, &QAbstractButton::pressed);
+    QSignalSpy statusPressed(status, &QAbstractButton::pressed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), straf);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), status);
-    QTest::qWait(300); // longer than a button's click animation
+    QCOMPARE(strafPressed.count(), 0);
+    QCOMPARE(statusPressed.count(), 0);
     QVERIFY(m_draws.drawn().empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(ui.tekst()->text(), greeting);

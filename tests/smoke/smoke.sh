@@ -80,20 +80,30 @@ differ() {
     ((pixels > 0))
 }
 
-# Wait until the window has drawn itself: two grabs in a row alike.
+# Wait until the window has drawn itself: its speech label shows its text (a
+# window not yet drawn is all one colour there), and two grabs in a row are
+# alike. A click before that could pass for a change it did not make.
+drawn() {
+    (($(convert "$shots/$1-speech.png" -format %k info:) > 1))
+}
+settled=false
 grab before
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     sleep 0.1
     grab settled
-    differ before settled || break
+    if drawn settled && ! differ before settled; then
+        settled=true
+        break
+    fi
     cp "$shots/settled.png" "$shots/before.png"
     cp "$shots/settled-speech.png" "$shots/before-speech.png"
 done
+$settled || fail "the window did not finish drawing itself"
 
 # "&Eten" (Command2): click its middle.
 xdotool mousemove --window "$window" $((eten_left + eten_width / 2)) $((eten_top + eten_height / 2)) click 1
 
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     sleep 0.1
     grab after
     if differ before after; then

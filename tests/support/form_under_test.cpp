@@ -1,6 +1,7 @@
 #include "form_under_test.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <utility>
 
@@ -24,9 +25,18 @@ void FormUnderTest::buildForm(std::chrono::milliseconds interval)
     options.homePageOpener = [this](QWidget *owner) { m_homePageRequests.emplace_back(owner); };
     m_form = std::make_unique<Form1>(std::move(options));
     ui = Form1Controls(m_form.get());
+    // The window's timer starts as it loads. It is held while the window is
+    // shown and made active, which runs the event loop for as long as that
+    // takes on a busy machine; so a test with a short interval sees the first
+    // tick only after this returns, and every tick from the start.
+    QTimer *timer = ui.timer1();
+    const bool running = timer->isActive();
+    timer->stop();
     m_form->show();
     if (!QTest::qWaitForWindowActive(m_form.get()))
         QTest::qFail("the main window did not become active", __FILE__, __LINE__);
+    if (running)
+        timer->start();
 }
 
 void FormUnderTest::dropForm()

@@ -2,11 +2,15 @@
 # The program on Wayland: a headless weston of its own, in a private runtime
 # folder, with no X server to fall back on.
 # 1. The real program, left to choose its platform in a Wayland session,
-#    connects natively, makes its titled window and stays up.
+#    connects natively, makes its titled window and stays up; the
+#    compositor's close request (sent through close_proxy.py) ends it at once
+#    with status 0.
 # 2. The windows, driven by wayland_driver: the main window stays up,
 #    "&Status" opens the modal status window, "&OK" closes it, and closing
 #    the main window ends the program with status 0.
 # 3. Weston ends, and no process of the run is left.
+# A process that does not end in time leaves its threads' backtraces in
+# FOLDER/<name>-backtrace.txt, and the test fails.
 # Usage: wayland.sh PROGRAM DRIVER FOLDER [SHOTS]   (logs are left in FOLDER;
 # with SHOTS, the driver's screenshots of the windows are written there)
 set -uo pipefail
@@ -15,8 +19,9 @@ program=$1
 driver=$2
 out=$3
 shots=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out"
-mkdir -p "$out"
+mkdir -p "$out" && out=$(cd "$out" && pwd)
 
 fail() {
     echo "wayland: $*" >&2
@@ -29,14 +34,36 @@ chmod 700 "$runtime"
 socket=knuffeloor-$$
 
 weston_pid=
+proxy_pid=
 app_pid=
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
+    [[ -n $proxy_pid ]] && kill "$proxy_pid" 2>/dev/null
     [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$runtime"
 }
 trap cleanup EXIT
+
+# Waits up to `seconds` for the process app_pid, named `name`, to end, and
+# gives its status. One that is still there has its threads' backtraces saved
+# and shown, and is killed.
+end_within() {
+    local seconds=$1 name=$2 deadline
+    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    # bash reaps its children as they end, so kill -0 fails from then on.
+    while kill -0 "$app_pid" 2>/dev/null; do
+        if (($(date +%s%N) > deadline)); then
+            gdb -batch -p "$app_pid" -ex 'thread apply all bt' >"$out/$name-backtrace.txt" 2>&1
+            echo "wayland: the $name did not end within $seconds s; its threads:" >&2
+            grep -E '^(Thread|#)' "$out/$name-backtrace.txt" >&2
+            kill -KILL "$app_pid"
+            break
+        fi
+        sleep 0.05
+    done
+    wait "$app_pid"
+}
 
 # No panel, so that nothing in the screenshots changes with the time of day.
 cat >"$out/weston.ini" <<'INI'
@@ -64,8 +91,20 @@ for _ in $(seq 100); do
 done
 [[ -S $runtime/$socket ]] || fail "weston made no socket"
 
-# 1. The real program. The protocol log shows the window it makes.
-WAYLAND_DEBUG=client "${session[@]}" "$program" >"$out/program.out" 2>"$out/program.log" &
+# 1. The real program, through a socket that passes everything on and can
+# send it the compositor's close request. The protocol log shows the window it
+# makes.
+"${session[@]}" python3 "$here/close_proxy.py" "$runtime/proxy" "$runtime/$socket" \
+    >"$out/proxy.log" 2>&1 &
+proxy_pid=$!
+for _ in $(seq 100); do
+    [[ -S $runtime/proxy ]] && break
+    kill -0 "$proxy_pid" 2>/dev/null || fail "the proxy did not start: $(tail -n 5 "$out/proxy.log")"
+    sleep 0.1
+done
+[[ -S $runtime/proxy ]] || fail "the proxy made no socket"
+WAYLAND_DEBUG=client "${session[@]}" WAYLAND_DISPLAY=proxy "$program" >"$out/program.out" \
+    2>"$out/program.log" &
 app_pid=$!
 title='Knuffeloor - door ons'
 shown() {
@@ -82,14 +121,24 @@ shown || fail "the program made no window titled '$title' that weston configured
 sleep 3
 kill -0 "$app_pid" 2>/dev/null || fail "the program did not stay up"
 echo "wayland: the program runs natively on weston: $(grep -c . "$out/program.log") protocol lines"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null
-app_pid=
-
-# 2. The windows, driven.
-"${session[@]}" QT_QPA_PLATFORM=wayland timeout -k 5 60 "$driver" ${shots:+"$shots"} \
-    >"$out/driver.log" 2>&1
+grep -q '^shown ' "$out/proxy.log" || fail "the proxy saw no window shown: $(cat "$out/proxy.log")"
+kill -USR1 "$proxy_pid"
+end_within 5 program
 status=$?
+app_pid=
+grep -q '^close ' "$out/proxy.log" || fail "no close request was sent: $(cat "$out/proxy.log")"
+((status == 0)) || fail "the program ended with status $status when asked to close"
+echo "wayland: the compositor's close request ends the program with status 0"
+kill "$proxy_pid"
+wait "$proxy_pid" 2>/dev/null
+proxy_pid=
+
+# 2. The windows, driven: about two seconds, more with screenshots.
+"${session[@]}" QT_QPA_PLATFORM=wayland "$driver" ${shots:+"$shots"} >"$out/driver.log" 2>&1 &
+app_pid=$!
+end_within 20 driver
+status=$?
+app_pid=
 ((status == 0)) || fail "the driver ended with status $status: $(tail -n 5 "$out/driver.log")"
 echo "wayland: main window, status window and a clean end on weston"
 

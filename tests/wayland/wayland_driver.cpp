@@ -1,8 +1,9 @@
 // The windows on a Wayland compositor: the main window shows and stays up,
 // "&Status" opens the modal status window, "&OK" closes it, and closing the
-// main window ends the program with status 0. Run by wayland.sh on a headless
+// main window ends the program with status 0, at once. Run by wayland.sh on a headless
 // weston. With a folder as argument, each window is photographed there with
 // weston's screenshooter while it is shown.
+#include "qt/end_program.h"
 #include "qt/form1.h"
 
 #include <QApplication>
@@ -102,5 +103,6 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &form1, &QWidget::close);
     const int status = QApplication::exec();
     check(status == 0, "the event loop ended with an error");
-    return failures == 0 ? 0 : 1;
+    // Ends as the program does: on Wayland, without Qt's teardown.
+    return endProgram(failures == 0 ? 0 : 1);
 }
