@@ -3,6 +3,7 @@
 #include "dpi.h"
 #include "gdi.h"
 #include "label.h"
+#include "window_text.h"
 
 #include <algorithm>
 #include <string>
@@ -83,17 +84,14 @@ void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT f
     picture.draw(dc, RECT{left, top, left + width, top + height}, dpi,
                  disabled ? Art::Look::Disabled : Art::Look::Normal);
 
-    const int length = GetWindowTextLengthW(item.hwndItem);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(item.hwndItem, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
+    const std::wstring text = windowText(item.hwndItem);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, disabled ? disabledCaption : captionColour);
     UINT format = DT_CENTER | DT_TOP | DT_SINGLELINE;
     if (item.itemState & ODS_NOACCEL)
         format |= DT_HIDEPREFIX;
     caption.top += captionLine.baselineShift;
-    DrawTextW(dc, text.c_str(), length, &caption, format);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, format);
 
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT focus = bounds;
