@@ -124,6 +124,7 @@ void FormWindow::createControls()
         case ControlKind::PictureButton:
             child = CreateWindowExW(0, L"Button", wide(c.text).c_str(), PictureButton::style | disabled, 0, 0, 0, 0,
                                     m_window, id, m_resources.instance(), nullptr);
+            PictureButton::prepare(child);
             break;
         case ControlKind::TextBox:
             child = CreateWindowExW(TextBox::exStyle, L"Edit", wide(c.text).c_str(), TextBox::style | disabled, 0,

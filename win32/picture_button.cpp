@@ -39,7 +39,28 @@ void ring(HDC dc, RECT &r, int line, COLORREF topLeft, COLORREF bottomRight)
     InflateRect(&r, -line, -line);
 }
 
+constexpr wchar_t originalProcedure[] = L"Knuffeloor.PictureButton";
+
 } // namespace
+
+void PictureButton::prepare(HWND button)
+{
+    SetPropW(button, originalProcedure,
+             reinterpret_cast<HANDLE>(
+                 SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure))));
+}
+
+LRESULT CALLBACK PictureButton::procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(button, originalProcedure));
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(button, originalProcedure);
+    }
+    return CallWindowProcW(original, button, message, wParam, lParam);
+}
 
 void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT font, UINT dpi, bool isDefault)
 {
