@@ -8,7 +8,8 @@
 # make bench-smoke: the same in a few seconds on the test build, to see that it runs;
 #   its report goes to $(BUILD)/bench-smoke.md.
 # make windows: cross-build the Win32 program for 64-bit Windows with MinGW-w64 in
-#   build-windows (scripts/build-windows).
+#   build-windows, with what Windows users download: knuffeloor.exe, the portable
+#   zip and the installer (scripts/build-windows, packaging/windows).
 # make test-windows: the same, and run its tests under Wine (scripts/test-windows).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -22,7 +23,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps configure build run test test-windows package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test windows test-windows package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -40,6 +41,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+windows:
+	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/build-windows
 
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
