@@ -4,9 +4,11 @@
 # make sanitize: build in build-asan with ASan, UBSan and leak checks, run every test.
 # make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
 # make bench: measure start-up, memory and idle cost against a bare Qt window in a
-#   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
-# make bench-smoke: the same in a few seconds on the test build, to see that it runs;
-#   its report goes to $(BUILD)/bench-smoke.md.
+#   release build (build-bench) under Xvfb, and the Win32 program under Wine against
+#   a bare Win32 window (build-bench-windows); writes docs/performance.md (bench/run,
+#   bench/win32/run).
+# make bench-smoke: the same in a few seconds on the test builds (build-windows too),
+#   to see that it runs; its report goes to $(BUILD)/bench-smoke.md.
 # make windows: cross-build the Win32 program for 64-bit Windows with MinGW-w64 in
 #   build-windows, with what Windows users download: knuffeloor.exe, the portable
 #   zip and the installer (scripts/build-windows, packaging/windows).
@@ -76,7 +78,9 @@ bench:
 bench-smoke:
 	@JOBS=$(JOBS) BENCH_BUILD=$(BUILD) BENCH_BUILD_TYPE=$(BUILD_TYPE) \
 	    BENCH_REPORT=$(BUILD)/bench-smoke.md BENCH_RUNS=2 BENCH_IDLE_SECONDS=2 \
-	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 bench/run
+	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 \
+	    BENCH_WINDOWS_BUILD=build-windows BENCH_WINDOWS_BUILD_TYPE=$(BUILD_TYPE) \
+	    BENCH_WINDOWS_TESTS=ON bench/run
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows
