@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace knuffeloor::win32 {
+
+// A label of the windows: a Static control whose window draws it
+// (SS_OWNERDRAW), so that it can be transparent over the pictures behind it.
+// Its text is its window text; clicks go through it to what lies beneath.
+class Label {
+  public:
+    static constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_OWNERDRAW;
+
+    struct Look {
+        HFONT font = nullptr;
+        COLORREF colour = 0;
+        bool bordered = false;
+        bool hideAccessKeys = false;
+        UINT dpi = 96;
+    };
+    // The text left-aligned from the top, wrapped at spaces and cut off at
+    // the edges, an "&" shown as the underline of the character after it;
+    // with a single-line border, the text inside it.
+    static void draw(HDC dc, const RECT &box, const std::wstring &text, const Look &look);
+
+    static std::wstring text(HWND label);
+};
+
+} // namespace knuffeloor::win32
