@@ -182,3 +182,19 @@ close_and_expect_exit() {
 shot() {
     import -window "$1" "$2"
 }
+
+# settled_shot XID FILE: a screenshot taken once two in a row agree (the
+# window may still be painting when it first maps; the caret in the question
+# box blinks slower than the shots follow each other).
+settled_shot() {
+    local xid=$1 file=$2 previous=$WINE_SESSION/previous.png
+    local deadline=$((SECONDS + 20))
+    shot "$xid" "$previous"
+    while :; do
+        sleep 0.2
+        shot "$xid" "$file"
+        [[ $(compare -metric AE "$file" "$previous" null: 2>&1 || true) == 0 ]] && return 0
+        ((SECONDS < deadline)) || fail "the window never stopped changing: $file"
+        cp "$file" "$previous"
+    done
+}

@@ -78,22 +78,6 @@ check_window() {
         fail "$form: $(grep -c '^control' <<<"$TREE") child windows, the layout has $row"
 }
 
-# settled_shot XID FILE: a screenshot taken once two in a row agree (the
-# window may still be painting when it first maps); the caret's blinking in
-# the question box is left out of the comparison.
-settled_shot() {
-    local xid=$1 file=$2 previous=$WINE_SESSION/previous.png
-    local deadline=$((SECONDS + 20))
-    shot "$xid" "$previous"
-    while :; do
-        sleep 0.2
-        shot "$xid" "$file"
-        [[ $(compare -metric AE "$file" "$previous" null: 2>&1 || true) == 0 ]] && return 0
-        ((SECONDS < deadline)) || fail "the window never stopped changing: $file"
-        cp "$file" "$previous"
-    done
-}
-
 start_program
 snapshot "$form1_title" || fail "no main window"
 check_window Form1 "$form1_title"
