@@ -104,6 +104,16 @@ window_gone() {
     ! window_exists "$1"
 }
 
+# status_closed WHAT: the status window gone, and the main window enabled
+# again (it takes input only then).
+main_enabled() {
+    snapshot "$form1_title" && [[ $(window_field 7) == 1 ]]
+}
+status_closed() {
+    wait_until 10 "status window closed by $1" window_gone "$form2_title"
+    wait_until 10 "main window enabled after the status window closed by $1" main_enabled
+}
+
 # The program, started in the background; program_pid is its process.
 program_pid=
 start_program() {

@@ -113,7 +113,7 @@ for id in $id_lblvrolijk $id_lblhonger $id_lblschoon; do
     [[ $(field "$id" 11) =~ ^-?[0-9]+$ ]] || fail "the status window shows '$(field "$id" 11)' for a vital"
 done
 key alt+o
-wait_until 10 "status window closed by Alt+O" window_gone "$form2_title"
+status_closed Alt+O
 
 close_and_expect_exit
 echo "input: every care button, the pet, questions, access keys and the Alt+S tie as expected"

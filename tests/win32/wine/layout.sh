@@ -169,7 +169,7 @@ check_window Form2 "$form2_title"
 form2_xid=$(x_window "$form2_title")
 settled_shot "$form2_xid" "$KNUFFELOOR_OUT/form2-win32$suffix.png"
 key Return
-wait_until 20 "status window closed by Enter" window_gone "$form2_title"
+status_closed Enter
 
 close_and_expect_exit
 check_problems

@@ -35,14 +35,14 @@ window_exists "$form2_title" || fail "Esc closed the status window"
 form2_xid=$(x_window "$form2_title")
 snapshot "$form2_title"
 click "$form2_xid" "$id_ok"
-wait_until 10 "status window closed with a click on &OK" window_gone "$form2_title"
+status_closed "a click on &OK"
 
 click_form1 "$id_status"
 wait_until 10 "status window opened again" window_exists "$form2_title"
 [[ $(vitals) == "45 45 95" ]] ||
     fail "after one tick behind the status window, it shows $(vitals), not 45 45 95 (was the timer stopped while it was open?)"
 key Return
-wait_until 10 "status window closed by Enter" window_gone "$form2_title"
+status_closed Enter
 
 click_form1 "$id_status"
 wait_until 10 "status window opened a third time" window_exists "$form2_title"
@@ -53,7 +53,7 @@ form2_xid=$(x_window "$form2_title")
 xdotool windowactivate --sync "$form2_xid" 2>/dev/null || true
 wait_until 10 "status window focused" x_focus_is "$form2_xid"
 key alt+F4
-wait_until 10 "status window closed from its title bar" window_gone "$form2_title"
+status_closed "its close box (Alt+F4)"
 window_exists "$form1_title" || fail "closing the status window closed the main window"
 wait_until 10 "main window focused again" x_focus_is "$form1_xid"
 
