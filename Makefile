@@ -45,7 +45,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 windows:
-	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/build-windows
+	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/build-windows windows_release
 
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
