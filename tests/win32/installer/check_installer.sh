@@ -113,8 +113,14 @@ pid=$(xdotool getwindowpid "$window")
 tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qiF "$windows_folder\\knuffeloor.exe" ||
     fail "the window is not the installed program's: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
 echo "installer: the installed program shows its window (pid $pid)"
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-wait_for 20 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program did not end on Alt+F4"
+# Alt+F4 as a user closes it; again if the key came before the window had the focus.
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true
+    wait_for 10 ended && break
+    echo "installer: still running after Alt+F4 ($attempt)"
+done
+ended || fail "the program did not end on Alt+F4"
 
 # --- uninstall ------------------------------------------------------------------
 # As Apps & features does it: the quiet command from the entry. The uninstaller
