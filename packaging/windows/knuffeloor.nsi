@@ -2,7 +2,8 @@
 ; which passes every name and number from the project:
 ;   PRODUCT, VERSION (as users see it), VERSION4 (a.b.c.d), PUBLISHER, HOMEPAGE,
 ;   DESCRIPTION, EXE (the program's file name), ICON, FILES (an include that installs
-;   and removes the files of the stage, made by CMake from its list), OUTFILE.
+;   and removes the files of the stage, made by CMake from its list), OUTFILE, and
+;   SIDE_PICTURE (optional: the picture beside the last page, 164 x 314 BMP).
 ; It installs for every user of the machine into Program Files, adds a shortcut to
 ; the Start menu and an entry to Apps & features, and writes an uninstaller that
 ; takes all of it away again. /S does either without a question.
@@ -29,6 +30,9 @@ ShowUninstDetails nevershow
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!ifdef SIDE_PICTURE
+    !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!endif
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !define MUI_FINISHPAGE_NOREBOOTSUPPORT
 
