@@ -261,7 +261,7 @@ bool FormWindow::translateKey(const MSG &message)
         // open the system menu), but it is never turned into a character,
         // which would beep for want of a menu.
         DispatchMessageW(&message);
-        showKeyboardCues(UISF_HIDEACCEL);
+        showKeyboardCues(UISF_HIDEACCEL | UISF_HIDEFOCUS);
         onAccessKey(key);
         return true;
     }
