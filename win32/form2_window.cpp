@@ -32,6 +32,7 @@ std::optional<int> Form2Window::runModal()
 {
     EnableWindow(m_owner, FALSE);
     show();
+    SetForegroundWindow(handle());
     const std::optional<int> quit = MessageLoop::run(*this, [this] { return m_closed; });
     // The owner takes input again before this window goes, so that Windows
     // gives it the activation back.

@@ -7,6 +7,17 @@
 
 namespace knuffeloor::win32 {
 
+LineMetrics LineMetrics::of(HDC dc)
+{
+    TEXTMETRICW text{};
+    GetTextMetricsW(dc, &text);
+    OUTLINETEXTMETRICW outline{};
+    outline.otmSize = sizeof outline;
+    if (!GetOutlineTextMetricsW(dc, sizeof outline, &outline) || outline.otmAscent <= 0)
+        return {text.tmHeight, 0};
+    return {outline.otmAscent - outline.otmDescent, outline.otmAscent - text.tmAscent};
+}
+
 void Label::draw(HDC dc, const RECT &box, const std::wstring &text, const Look &look)
 {
     RECT inside = box;
@@ -27,7 +38,9 @@ void Label::draw(HDC dc, const RECT &box, const std::wstring &text, const Look &
     UINT format = DT_LEFT | DT_TOP | DT_WORDBREAK;
     if (look.hideAccessKeys)
         format |= DT_HIDEPREFIX;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &inside, format);
+    RECT lines = inside;
+    lines.top += LineMetrics::of(dc).baselineShift;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines, format);
     RestoreDC(dc, saved);
 }
 

@@ -6,6 +6,17 @@
 
 namespace knuffeloor::win32 {
 
+// A line of text as both front ends lay it out: the font's typographic
+// ascent and descent. Windows draws a line from its own, taller, ascent;
+// `baselineShift` moves the text so that its baseline falls where the
+// typographic ascent puts it.
+struct LineMetrics {
+    int height = 0;
+    int baselineShift = 0;
+    // Of the font selected into `dc`.
+    static LineMetrics of(HDC dc);
+};
+
 // A label of the windows: a Static control whose window draws it
 // (SS_OWNERDRAW), so that it can be transparent over the pictures behind it.
 // Its text is its window text; clicks go through it to what lies beneath.

@@ -2,6 +2,7 @@
 
 #include "dpi.h"
 #include "gdi.h"
+#include "label.h"
 
 #include <algorithm>
 #include <string>
@@ -63,16 +64,17 @@ void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT f
 
     // The contents: a margin inside the bevel, shifted while pressed.
     RECT area = bounds;
-    InflateRect(&area, -Dpi::scale(3, dpi), -Dpi::scale(3, dpi));
+    InflateRect(&area, -Dpi::scale(2, dpi), -Dpi::scale(2, dpi));
     if (sunken)
         OffsetRect(&area, line, line);
 
-    // The caption at the foot, the picture centred in what is left above it.
+    // The caption at the foot, one line of the font's typographic height
+    // (the Qt program's line, not the taller one of Windows' metrics), the
+    // picture centred in what is left above it.
     const Selection selectFont(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    const LineMetrics captionLine = LineMetrics::of(dc);
     RECT caption = area;
-    caption.top = area.bottom - metrics.tmHeight;
+    caption.top = area.bottom - captionLine.height;
     const SIZE size = picture.size();
     const int width = Dpi::scale(size.cx, dpi);
     const int height = Dpi::scale(size.cy, dpi);
@@ -90,6 +92,7 @@ void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT f
     UINT format = DT_CENTER | DT_TOP | DT_SINGLELINE;
     if (item.itemState & ODS_NOACCEL)
         format |= DT_HIDEPREFIX;
+    caption.top += captionLine.baselineShift;
     DrawTextW(dc, text.c_str(), length, &caption, format);
 
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
