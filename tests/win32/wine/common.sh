@@ -21,8 +21,18 @@ readonly id_homepage=1000 id_status=1001 id_wassen=1002 id_aaien=1003 id_straf=1
 readonly id_vraag=1006 id_text1=1007 id_tekst=1008 id_label1=1009 id_pet=1010 id_balloon=1011
 readonly id_lblvrolijk=1003 id_lblhonger=1004 id_lblschoon=1005 id_ok=1009
 
+# fail MESSAGE: ends the test; what the screen showed and the windows that
+# were open go with it (KNUFFELOOR_OUT/failed-TEST.png).
 fail() {
     echo "FAIL: $*" >&2
+    local test
+    test=$(basename "$0" .sh)
+    if [[ -n ${DISPLAY:-} ]]; then
+        import -window root "$KNUFFELOOR_OUT/failed-$test.png" 2>/dev/null &&
+            echo "the screen: $KNUFFELOOR_OUT/failed-$test.png" >&2
+        echo "the windows:" >&2
+        "$WINE" "$WIN32_TOOLS/wintree.exe" --all 2>/dev/null | tr -d '\r' | cut -f 2-4,7-9,11 >&2 || true
+    fi
     exit 1
 }
 

@@ -3,12 +3,13 @@
 # installed (a fontconfig configuration without the comic-neue folder, and
 # the fonts Wine once found taken out of the registry), the program's prompt
 # "Type een vraag:" is drawn pixel for pixel as where Comic Neue is installed,
-# and as a reference rendering in Comic Neue (fontsample.exe). (Where neither
+# and as Comic Neue renders that text (fontsample.exe), wherever in its box
+# the program places it. (Where neither
 # is found, Wine draws "Comic Sans MS" text in a font without letters.)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # The prompt's box, less its lower part, which the question box covers.
-readonly prompt=145x24+128+176 sample_size='145 24'
+readonly prompt=145x24+128+176 sample_size='165 44'
 out=$WINE_SESSION
 
 without_comic_neue() {
@@ -74,6 +75,9 @@ cp "$out"/{installed,embedded,comic-neue}.png "$KNUFFELOOR_OUT/" 2>/dev/null || 
 
 n=$(differing "$out/embedded.png" "$out/installed.png")
 [[ $n == 0 ]] || fail "without Comic Neue installed the prompt differs in $n pixels from the one drawn with it"
-n=$(differing "$out/embedded.png" "$out/comic-neue.png")
-[[ $n == 0 ]] || fail "without Comic Neue installed the prompt differs in $n pixels from Comic Neue's rendering"
+# The reference is larger: the program may place the line a little
+# differently within its box; its pixels must be found in it unchanged.
+found=$(compare -metric AE -subimage-search "$out/comic-neue.png" "$out/embedded.png" null: 2>&1 || true)
+[[ $found == "0 @ "* ]] ||
+    fail "without Comic Neue installed the prompt is not Comic Neue's rendering (best match: $found)"
 echo "font: the prompt drawn in the embedded Comic Neue where no Comic Neue or Comic Sans MS is installed"

@@ -145,11 +145,11 @@ if ((dpi == 96)); then
 
     # The balloon: its black outline in the same place (the two toolkits
     # stretch the picture each its own way, so the stroke may differ a little).
-    # Left out: the speech label's box, the button that overlaps its left edge,
-    # and the corner under the pet.
+    # Left out: what stands in front of it (the speech label, the prompt, the
+    # question box, the button over its left edge) and the corner under the pet.
     outline() {
         convert "$1" -crop "$(region Image2)" +repage -fill white -draw 'rectangle 48,24 200,88' \
-            -draw 'rectangle 0,0 8,122' -draw 'rectangle 0,96 36,122' \
+            -draw 'rectangle 48,96 229,122' -draw 'rectangle 0,0 8,122' -draw 'rectangle 0,96 36,122' \
             -channel RGB -separate -evaluate-sequence max -threshold 40% -negate \
             -format '%@ %[fx:round(mean*w*h)]' info:
     }
