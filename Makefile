@@ -4,15 +4,18 @@
 # make sanitize: build in build-asan with ASan, UBSan and leak checks, run every test.
 # make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
 # make bench: measure start-up, memory and idle cost against a bare Qt window in a
-#   release build (build-bench) under Xvfb; writes docs/performance.md (bench/run).
-# make bench-smoke: the same in a few seconds on the test build, to see that it runs;
-#   its report goes to $(BUILD)/bench-smoke.md.
+#   release build (build-bench) under Xvfb, and the Win32 program under Wine against
+#   a bare Win32 window (build-bench-windows); writes docs/performance.md (bench/run,
+#   bench/win32/run).
+# make bench-smoke: the same in a few seconds on the test builds (build-windows too),
+#   to see that it runs; its report goes to $(BUILD)/bench-smoke.md.
 # make test-repeat: the quick tests (all but the end-to-end and long ones), each
 #   run again and again, up to REPEAT times (default 20) until one fails.
 # make stress-wayland-exit: the real program closed STRESS_RUNS times (default 300)
 #   on a headless weston under load; each run must end within 2 s with status 0.
 # make windows: cross-build the Win32 program for 64-bit Windows with MinGW-w64 in
-#   build-windows (scripts/build-windows).
+#   build-windows, with what Windows users download: knuffeloor.exe, the portable
+#   zip and the installer (scripts/build-windows, packaging/windows).
 # make test-windows: the same, and run its tests under Wine (scripts/test-windows).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -28,7 +31,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps configure build run test test-repeat stress-wayland-exit test-windows package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test test-repeat stress-wayland-exit windows test-windows package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -53,7 +56,10 @@ test-repeat: build
 	    --repeat until-fail:$(REPEAT)
 
 stress-wayland-exit: build
-	tests/wayland/exit_stress.sh $(BUILD)/app/knuffeloor $(BUILD)/exit-stress $(STRESS_RUNS)
+	tests/wayland/exit_stress.sh $(BUILD)/qt/app/knuffeloor $(BUILD)/exit-stress $(STRESS_RUNS)
+
+windows:
+	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/build-windows windows_release
 
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
@@ -86,7 +92,9 @@ bench:
 bench-smoke:
 	@JOBS=$(JOBS) BENCH_BUILD=$(BUILD) BENCH_BUILD_TYPE=$(BUILD_TYPE) \
 	    BENCH_REPORT=$(BUILD)/bench-smoke.md BENCH_RUNS=2 BENCH_IDLE_SECONDS=2 \
-	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 bench/run
+	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 \
+	    BENCH_WINDOWS_BUILD=build-windows BENCH_WINDOWS_BUILD_TYPE=$(BUILD_TYPE) \
+	    BENCH_WINDOWS_TESTS=ON bench/run
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows

@@ -1,7 +1,8 @@
 // Starts one X11 program and measures it from the outside:
 //  - start-up: from just before fork() to the X server's MapNotify for a
-//    top-level window whose _NET_WM_PID is the child's pid (the probe watches
-//    the root window's substructure, so no polling is involved), and the CPU
+//    top-level window whose _NET_WM_PID is the child's pid, or for a window
+//    manager's frame around such a window (the probe watches the root window's
+//    substructure, so no polling is involved), and the CPU
 //    time all the program's threads had used by then;
 //  - peak and current resident memory (VmHWM, VmRSS) once the window has been
 //    mapped and left to settle;
@@ -221,7 +222,7 @@ class Display {
             if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
                 if (map->event == m_root && !map->override_redirect &&
-                    ownerOf(map->window) == pid) {
+                    ownerOf(map->window, 2) == pid) {
                     m_window = map->window;
                     mapped = true;
                 }
@@ -249,7 +250,10 @@ class Display {
     }
 
   private:
-    long ownerOf(xcb_window_t window)
+    // The _NET_WM_PID of the window, or under a window manager, whose frame is
+    // what the root sees mapped, of the program's window inside it, `depth`
+    // levels down at most.
+    long ownerOf(xcb_window_t window, int depth)
     {
         auto *reply = xcb_get_property_reply(
             m_c, xcb_get_property(m_c, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
@@ -257,6 +261,15 @@ class Display {
         if (reply && xcb_get_property_value_length(reply) == 4)
             pid = *static_cast<uint32_t *>(xcb_get_property_value(reply));
         std::free(reply);
+        if (pid >= 0 || depth == 0)
+            return pid;
+        auto *tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
+        if (!tree)
+            return -1;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; pid < 0 && i < xcb_query_tree_children_length(tree); ++i)
+            pid = ownerOf(children[i], depth - 1);
+        std::free(tree);
         return pid;
     }
 

@@ -7,3 +7,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
         -ffile-prefix-map=${PROJECT_BINARY_DIR}=./build)
 endif()
+
+# A Windows executable's header holds the time it was linked, unless told not to.
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_link_options(LINKER:--no-insert-timestamp)
+endif()
