@@ -10,34 +10,8 @@
 # the clones.
 set -euo pipefail
 
-repo=$(cd "${1:-$(dirname "$0")/../..}" && git rev-parse --show-toplevel)
-commit=$(git -C "$repo" rev-parse HEAD)
-if [[ -n $(git -C "$repo" status --porcelain --untracked-files=no) ]]; then
-    echo "reproducible-windows: note: uncommitted changes are not checked, only $commit"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# build DIR UMASK TZ LOCALE: clone the commit into DIR and build there.
-build() {
-    local dir=$1 mask=$2 zone=$3 locale=$4 started
-    started=$(date +%s)
-    git clone -q --no-hardlinks "$repo" "$dir"
-    git -C "$dir" checkout -q --detach "$commit"
-    (
-        cd "$dir"
-        umask "$mask"
-        env -u SOURCE_DATE_EPOCH TZ="$zone" LC_ALL="$locale" WINDOWS_TESTS=OFF \
-            make windows >"$dir.log" 2>&1
-    ) || { cat "$dir.log" >&2; echo "FAIL: make windows in $dir" >&2; exit 1; }
-    echo "reproducible-windows: built in $dir in $(($(date +%s) - started)) s"
-}
-
-first=$work/a
-second=$work/a-second-clone-on-a-longer-path/knuffeloor
-build "$first" 022 UTC C.UTF-8
-build "$second" 002 Pacific/Auckland C
+source "$(dirname "$0")/two_builds.sh"
+two_builds reproducible-windows "${1:-$(dirname "$0")/../..}" env WINDOWS_TESTS=OFF make windows
 
 names=()
 for file in "$first"/build-windows/knuffeloor*.exe "$first"/build-windows/knuffeloor*.zip; do
