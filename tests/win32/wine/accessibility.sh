@@ -41,24 +41,38 @@ name_of() { awk -F'\t' -v id="$1" '$1 == "control" && $2 == id { print $5 }' <<<
 [[ $(name_of "$id_balloon") == '<none>' ]] || fail "MSAA: the balloon has a name: '$(name_of "$id_balloon")'"
 
 base=$(events)
+expected=0
 
-# Five chirps: the pet has five lines, so some may repeat; each is one event.
+# Five chirps, each one event.
 for i in 1 2 3 4 5; do
-    click_form1 "$id_pet"
-    wait_until 10 "live-region event for chirp $i" at_least $((base + i))
+    click_form1 "$id_pet" $((i % 2 * 8))
+    expected=$((expected + 1))
+    wait_until 10 "live-region event for chirp $i" at_least $((base + expected))
 done
-click_form1 "$id_eten"
-wait_until 10 "an eten line" speech_in eten
-wait_until 10 "live-region event for the eten line" at_least $((base + 6))
+# "&Eten" until the pet says the same line twice in a row (once fed up it
+# says one line each time): a repeated line is announced again.
+previous=
+repeated=0
+for i in 1 2 3 4 5 6; do
+    click_form1 "$id_eten" $((i % 2 * 8))
+    expected=$((expected + 1))
+    wait_until 10 "live-region event for eten $i" at_least $((base + expected))
+    now=$(speech)
+    in_group "$now" eten || fail "'$now' after a click on &Eten"
+    [[ $now == "$previous" ]] && { repeated=1; break; }
+    previous=$now
+done
+((repeated)) || fail "the pet never said a line twice in a row: no repeat to see announced"
 # Typing says nothing.
 click_form1 "$id_text1"
 xdotool type --delay 30 abc
 click_form1 "$id_wassen"
 wait_until 10 "a wassen line" speech_in wassen
-wait_until 10 "live-region event for the wassen line" at_least $((base + 7))
+expected=$((expected + 1))
+wait_until 10 "live-region event for the wassen line" at_least $((base + expected))
 # Events arrive in the order they were raised: any extra one raised before
 # the last is counted by now.
-[[ $(events) == $((base + 7)) ]] || fail "$(events) live-region events for 7 lines: $(cat "$log")"
+[[ $(events) == $((base + expected)) ]] || fail "$(events) live-region events for $expected lines: $(cat "$log")"
 while IFS=$'\t' read -r kind id object child _; do
     [[ $kind == event ]] || continue
     child=${child%$'\r'}

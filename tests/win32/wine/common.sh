@@ -54,7 +54,7 @@ wait_until() {
     shift 2
     local deadline=$((SECONDS + seconds))
     until "$@"; do
-        ((SECONDS < deadline)) || fail "no $what within $seconds s"
+        ((SECONDS < deadline)) || fail "waited $seconds s in vain for: $what"
         sleep 0.1
     done
 }
@@ -150,18 +150,19 @@ x_focus_is() {
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
-# click XID ID: a real click in the middle of a control of the window whose
-# tree is in TREE (the X window is the window's client area).
+# click XID ID [DX]: a real click in the middle of a control of the window
+# whose tree is in TREE (the X window is the window's client area), or DX
+# pixels right of it (clicks in a row at one place would make double-clicks).
 click() {
     local xid=$1 rect
     rect=$(field "$2" 4) || fail "no control $2 to click"
     local l t w h
     read -r l t w h <<<"$rect"
-    xdotool mousemove --window "$xid" $((l + w / 2)) $((t + h / 2)) click 1
+    xdotool mousemove --window "$xid" $((l + w / 2 + ${3:-0})) $((t + h / 2)) click 1
 }
 click_form1() {
     snapshot "$form1_title" || fail "no main window"
-    click "$form1_xid" "$1"
+    click "$form1_xid" "$1" "${2:-0}"
 }
 key() {
     xdotool key --clearmodifiers "$@"
