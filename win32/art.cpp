@@ -35,9 +35,6 @@ using BitmapPtr = std::unique_ptr<gp::GpBitmap, BitmapDeleter>;
 struct GraphicsDeleter {
     void operator()(gp::GpGraphics *graphics) const { flat::GdipDeleteGraphics(graphics); }
 };
-struct AttributesDeleter {
-    void operator()(gp::GpImageAttributes *attributes) const { flat::GdipDisposeImageAttributes(attributes); }
-};
 
 struct StreamReleaser {
     void operator()(IStream *stream) const { stream->Release(); }
@@ -115,6 +112,61 @@ BitmapPtr greyed(gp::GpBitmap *source)
     return copy;
 }
 
+// The picture scaled to `width` x `height` by bilinear interpolation of its
+// premultiplied pixels, sampled at the centres of the target's pixels, with
+// 8-bit weights applied along each row and then down the columns; edges
+// repeat. This is how the Qt program scales a picture, to within one level,
+// so both draw the balloon alike.
+BitmapPtr scaled(gp::GpBitmap *source, UINT sourceWidth, UINT sourceHeight, int width, int height)
+{
+    const gp::GpRect all(0, 0, static_cast<INT>(sourceWidth), static_cast<INT>(sourceHeight));
+    gp::BitmapData in{};
+    if (flat::GdipBitmapLockBits(source, &all, gp::ImageLockModeRead, PixelFormat32bppPARGB, &in) != gp::Ok)
+        return nullptr;
+    gp::GpBitmap *raw = nullptr;
+    flat::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &raw);
+    BitmapPtr result(raw);
+    const gp::GpRect target(0, 0, width, height);
+    gp::BitmapData out{};
+    if (!result ||
+        flat::GdipBitmapLockBits(result.get(), &target, gp::ImageLockModeWrite, PixelFormat32bppPARGB, &out) != gp::Ok) {
+        flat::GdipBitmapUnlockBits(source, &in);
+        return nullptr;
+    }
+    constexpr int one = 1 << 16;
+    const auto sample = [](int position, int count, int step, int &first, int &second) {
+        const int fixed = position * step + step / 2 - one / 2;
+        first = std::clamp(fixed >> 16, 0, count - 1);
+        second = std::clamp((fixed >> 16) + 1, 0, count - 1);
+        return (fixed & 0xffff) >> 8;
+    };
+    const int w = static_cast<int>(sourceWidth);
+    const int h = static_cast<int>(sourceHeight);
+    const int stepX = static_cast<int>((static_cast<long long>(w) << 16) / width);
+    const int stepY = static_cast<int>((static_cast<long long>(h) << 16) / height);
+    const auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const BYTE *>(in.Scan0) + static_cast<INT_PTR>(y) * in.Stride + 4 * x;
+    };
+    for (int y = 0; y < height; ++y) {
+        int y1 = 0, y2 = 0;
+        const int dy = sample(y, h, stepY, y1, y2);
+        BYTE *row = reinterpret_cast<BYTE *>(out.Scan0) + static_cast<INT_PTR>(y) * out.Stride;
+        for (int x = 0; x < width; ++x) {
+            int x1 = 0, x2 = 0;
+            const int dx = sample(x, w, stepX, x1, x2);
+            const BYTE *tl = pixel(x1, y1), *tr = pixel(x2, y1), *bl = pixel(x1, y2), *br = pixel(x2, y2);
+            for (int c = 0; c < 4; ++c) {
+                const int top = (tl[c] * (256 - dx) + tr[c] * dx) >> 8;
+                const int bottom = (bl[c] * (256 - dx) + br[c] * dx) >> 8;
+                row[4 * x + c] = static_cast<BYTE>((top * (256 - dy) + bottom * dy) >> 8);
+            }
+        }
+    }
+    flat::GdipBitmapUnlockBits(result.get(), &out);
+    flat::GdipBitmapUnlockBits(source, &in);
+    return result;
+}
+
 } // namespace
 
 struct Art::Image {
@@ -166,27 +218,38 @@ void Art::draw(HDC dc, const RECT &target, UINT dpi, Look look) const
     const Image *image = pick(dpi, look);
     if (!image)
         return;
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
+    if (width <= 0 || height <= 0)
+        return;
+    if (width != static_cast<int>(image->width) || height != static_cast<int>(image->height)) {
+        // Scaled once for each size and look, then drawn pixel for pixel.
+        const Image *found = nullptr;
+        for (const Scaled &s : m_scaled)
+            if (s.from == image && s.image->width == static_cast<UINT>(width) &&
+                s.image->height == static_cast<UINT>(height))
+                found = s.image.get();
+        if (!found) {
+            auto made = std::make_unique<Image>();
+            made->bitmap = scaled(image->bitmap.get(), image->width, image->height, width, height);
+            made->width = static_cast<UINT>(width);
+            made->height = static_cast<UINT>(height);
+            if (!made->bitmap)
+                return;
+            found = made.get();
+            m_scaled.push_back({image, std::move(made)});
+        }
+        image = found;
+    }
     gp::GpGraphics *rawGraphics = nullptr;
     if (flat::GdipCreateFromHDC(dc, &rawGraphics) != gp::Ok)
         return;
     const std::unique_ptr<gp::GpGraphics, GraphicsDeleter> graphics(rawGraphics);
-    const int width = target.right - target.left;
-    const int height = target.bottom - target.top;
-    const bool ownSize = width == static_cast<int>(image->width) && height == static_cast<int>(image->height);
-    flat::GdipSetInterpolationMode(graphics.get(), ownSize ? gp::InterpolationModeNearestNeighbor
-                                                           : gp::InterpolationModeBilinear);
+    flat::GdipSetInterpolationMode(graphics.get(), gp::InterpolationModeNearestNeighbor);
     flat::GdipSetPixelOffsetMode(graphics.get(), gp::PixelOffsetModeHalf);
     flat::GdipSetCompositingQuality(graphics.get(), gp::CompositingQualityHighSpeed);
-    // Scaled, the edge pixels are blended with their mirror, not with nothing,
-    // so an opaque picture keeps opaque edges.
-    gp::GpImageAttributes *rawAttributes = nullptr;
-    flat::GdipCreateImageAttributes(&rawAttributes);
-    const std::unique_ptr<gp::GpImageAttributes, AttributesDeleter> attributes(rawAttributes);
-    if (attributes)
-        flat::GdipSetImageAttributesWrapMode(attributes.get(), gp::WrapModeTileFlipXY, 0, FALSE);
     flat::GdipDrawImageRectRectI(graphics.get(), image->bitmap.get(), target.left, target.top, width, height,
-                                 0, 0, static_cast<INT>(image->width), static_cast<INT>(image->height),
-                                 gp::UnitPixel, attributes.get(), nullptr, nullptr);
+                                 0, 0, width, height, gp::UnitPixel, nullptr, nullptr, nullptr);
 }
 
 const Art &ArtCache::get(std::string_view name)

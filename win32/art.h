@@ -48,6 +48,11 @@ class Art {
 
     std::unique_ptr<Image> m_normal[2];
     mutable std::unique_ptr<Image> m_greyed[2];
+    struct Scaled {
+        const Image *from;
+        std::unique_ptr<Image> image;
+    };
+    mutable std::vector<Scaled> m_scaled;
     SIZE m_size{};
 };
 

@@ -79,6 +79,10 @@ void FormWindow::create(HWND owner)
                     CW_USEDEFAULT, size.cx, size.cy, owner, nullptr, m_resources.instance(), this);
     if (!m_window)
         return;
+    // The icon in the title bar and the task bar, also set on the window
+    // itself for the window managers that ask the window rather than its class.
+    SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_resources.icon()));
+    SendMessageW(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_resources.smallIcon()));
     m_dpi = Dpi::of(m_window);
     resizeToClient();
     createControls();
@@ -261,7 +265,7 @@ bool FormWindow::translateKey(const MSG &message)
         // open the system menu), but it is never turned into a character,
         // which would beep for want of a menu.
         DispatchMessageW(&message);
-        showKeyboardCues(UISF_HIDEACCEL);
+        showKeyboardCues(UISF_HIDEACCEL | UISF_HIDEFOCUS);
         onAccessKey(key);
         return true;
     }
