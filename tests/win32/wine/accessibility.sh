@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What assistive technology learns from the Win32 program, read from outside:
 # - the live-region event (EVENT_OBJECT_LIVEREGIONCHANGED) of the speech label,
-#   once for each line the pet says, also when it repeats its last line, and
-#   none for typing in the question box; an out-of-context WinEvent hook
+#   once for each line the pet says, also when it repeats its last line (and
+#   twice for a double-click on a button, which is two clicks), and none for
+#   typing in the question box; an out-of-context WinEvent hook
 #   (winevents.exe) sees them;
 # - the names, states and access keys that MSAA reports for the controls.
 # Wine keeps no MSAA annotations (IAccPropServices::SetHwndProp* answer
@@ -45,7 +46,7 @@ expected=0
 
 # Five chirps, each one event.
 for i in 1 2 3 4 5; do
-    click_form1 "$id_pet" $((i % 2 * 8))
+    click_form1 "$id_pet"
     expected=$((expected + 1))
     wait_until 10 "live-region event for chirp $i" at_least $((base + expected))
 done
@@ -54,7 +55,7 @@ done
 previous=
 repeated=0
 for i in 1 2 3 4 5 6; do
-    click_form1 "$id_eten" $((i % 2 * 8))
+    click_form1 "$id_eten"
     expected=$((expected + 1))
     wait_until 10 "live-region event for eten $i" at_least $((base + expected))
     now=$(speech)
@@ -63,6 +64,11 @@ for i in 1 2 3 4 5 6; do
     previous=$now
 done
 ((repeated)) || fail "the pet never said a line twice in a row: no repeat to see announced"
+# A double-click on a button is two clicks, as in the Qt window: two lines.
+double_click "$id_wassen"
+expected=$((expected + 2))
+wait_until 10 "two live-region events after a double-click on &Wassen (its second click lost?)" \
+    at_least $((base + expected))
 # Typing says nothing.
 click_form1 "$id_text1"
 xdotool type --delay 30 abc

@@ -150,19 +150,29 @@ x_focus_is() {
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
-# click XID ID [DX]: a real click in the middle of a control of the window
-# whose tree is in TREE (the X window is the window's client area), or DX
-# pixels right of it (clicks in a row at one place would make double-clicks).
+# click XID ID: a real click near the middle of a control of the window whose
+# tree is in TREE (the X window is the window's client area). Two clicks in a
+# row are 8 pixels apart: at one place, quickly, they would be a double-click.
+click_shift=0
 click() {
     local xid=$1 rect
     rect=$(field "$2" 4) || fail "no control $2 to click"
     local l t w h
     read -r l t w h <<<"$rect"
-    xdotool mousemove --window "$xid" $((l + w / 2 + ${3:-0})) $((t + h / 2)) click 1
+    click_shift=$((8 - click_shift))
+    xdotool mousemove --window "$xid" $((l + w / 2 - 4 + click_shift)) $((t + h / 2)) click 1
+}
+# double_click ID: two clicks at one place on a control of the main window,
+# quickly enough to be a double-click.
+double_click() {
+    snapshot "$form1_title" || fail "no main window"
+    local l t w h
+    read -r l t w h <<<"$(field "$1" 4)"
+    xdotool mousemove --window "$form1_xid" $((l + w / 2)) $((t + h / 2)) click --repeat 2 --delay 100 1
 }
 click_form1() {
     snapshot "$form1_title" || fail "no main window"
-    click "$form1_xid" "$1" "${2:-0}"
+    click "$form1_xid" "$1"
 }
 key() {
     xdotool key --clearmodifiers "$@"
