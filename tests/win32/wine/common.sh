@@ -32,6 +32,11 @@ fail() {
             echo "the screen: $KNUFFELOOR_OUT/failed-$test.png" >&2
         echo "the windows:" >&2
         "$WINE" "$WIN32_TOOLS/wintree.exe" --all 2>/dev/null | tr -d '\r' | cut -f 2-4,7-9,11 >&2 || true
+        echo "the processes: $(ps -o pid=,stat=,args= -g "$(ps -o sid= $$ | tr -d ' ')" 2>/dev/null | tr '\n' ';')" >&2
+    fi
+    if [[ -s $WINE_SESSION/program.log ]]; then
+        echo "the program's output:" >&2
+        tail -c 2000 "$WINE_SESSION/program.log" >&2
     fi
     exit 1
 }
@@ -125,11 +130,21 @@ status_closed() {
 }
 
 # The program, started in the background; program_pid is its process.
+program_shows_window() {
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        local status=0
+        wait "$program_pid" || status=$?
+        program_pid=
+        fail "the program ended before its window showed, with status $status: $(tail -c 2000 "$WINE_SESSION/program.log")"
+    fi
+    window_exists "$form1_title"
+}
 program_pid=
 start_program() {
     "$WINE" "$KNUFFELOOR_EXE" >"$WINE_SESSION/program.log" 2>&1 &
     program_pid=$!
-    wait_until 60 "main window" window_exists "$form1_title"
+    wait_until 60 "main window" program_shows_window
+
     form1_xid=$(x_window "$form1_title")
     xdotool windowactivate --sync "$form1_xid" 2>/dev/null || true
     wait_until 10 "window activated" x_focus_is "$form1_xid"
