@@ -12,6 +12,7 @@ set -euo pipefail
 
 : "${KNUFFELOOR_EXE:?}" "${WIN32_TOOLS:?}" "${KNUFFELOOR_LAYOUT:?}" "${KNUFFELOOR_OUT:?}" "${WINE_SESSION:?}"
 mkdir -p "$KNUFFELOOR_OUT"
+rm -f "$KNUFFELOOR_OUT"/failed-*.png
 
 readonly form1_title='Knuffeloor - door ons'
 readonly form2_title='Status...'
