@@ -177,40 +177,53 @@ struct Art::Image {
 
 Art::Art(std::string_view name)
 {
-    std::wstring resource;
     for (const char c : name)
-        resource += static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(c)));
-    const std::wstring names[2] = {resource, resource + L"_2X"};
-    for (int i = 0; i < 2; ++i) {
-        if (BitmapPtr bitmap = decode(names[i])) {
-            auto image = std::make_unique<Image>();
-            flat::GdipGetImageWidth(bitmap.get(), &image->width);
-            flat::GdipGetImageHeight(bitmap.get(), &image->height);
-            image->bitmap = std::move(bitmap);
-            m_normal[i] = std::move(image);
-        }
-    }
-    if (m_normal[0])
-        m_size = {static_cast<LONG>(m_normal[0]->width), static_cast<LONG>(m_normal[0]->height)};
+        m_resource += static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 Art::~Art() = default;
 
+const Art::Image *Art::normal(int scale) const
+{
+    // Decoded when first drawn: a window at 1x never decodes the 2x pictures.
+    if (!m_decoded[scale]) {
+        m_decoded[scale] = true;
+        if (BitmapPtr bitmap = decode(scale == 0 ? m_resource : m_resource + L"_2X")) {
+            auto image = std::make_unique<Image>();
+            flat::GdipGetImageWidth(bitmap.get(), &image->width);
+            flat::GdipGetImageHeight(bitmap.get(), &image->height);
+            image->bitmap = std::move(bitmap);
+            m_normal[scale] = std::move(image);
+        }
+    }
+    return m_normal[scale].get();
+}
+
+SIZE Art::size() const
+{
+    // The 2x picture is twice the size of the 1x one, pixel for pixel.
+    if (m_decoded[1] && m_normal[1])
+        return {static_cast<LONG>(m_normal[1]->width / 2), static_cast<LONG>(m_normal[1]->height / 2)};
+    const Image *image = normal(0);
+    return image ? SIZE{static_cast<LONG>(image->width), static_cast<LONG>(image->height)} : SIZE{};
+}
+
 const Art::Image *Art::pick(UINT dpi, Look look) const
 {
-    int i = (dpi * 2 >= 96 * 3 && m_normal[1]) ? 1 : 0;
-    if (!m_normal[i])
-        return nullptr;
-    if (look == Look::Normal)
-        return m_normal[i].get();
+    int i = dpi * 2 >= 96 * 3 ? 1 : 0;
+    if (i == 1 && !normal(1))
+        i = 0;
+    const Image *chosen = normal(i);
+    if (!chosen || look == Look::Normal)
+        return chosen;
     if (!m_greyed[i]) {
         auto image = std::make_unique<Image>();
-        image->bitmap = greyed(m_normal[i]->bitmap.get());
-        image->width = m_normal[i]->width;
-        image->height = m_normal[i]->height;
+        image->bitmap = greyed(chosen->bitmap.get());
+        image->width = chosen->width;
+        image->height = chosen->height;
         m_greyed[i] = std::move(image);
     }
-    return m_greyed[i]->bitmap ? m_greyed[i].get() : m_normal[i].get();
+    return m_greyed[i]->bitmap ? m_greyed[i].get() : chosen;
 }
 
 void Art::draw(HDC dc, const RECT &target, UINT dpi, Look look) const

@@ -23,8 +23,8 @@ class GdiplusSession {
 };
 
 // One picture of the windows (art/<name>.png, the pet a GIF), decoded from
-// the program's resources at 1x and 2x. Of the GIF only the first frame is
-// kept, its palette entry 0 transparent.
+// the program's resources at 1x or 2x, whichever is drawn. Of the GIF only
+// the first frame is kept, its palette entry 0 transparent.
 class Art {
   public:
     // `name` is the picture's base name in the window description ("eten").
@@ -34,7 +34,7 @@ class Art {
     Art &operator=(const Art &) = delete;
 
     // The size at 96 dpi, in pixels.
-    SIZE size() const { return m_size; }
+    SIZE size() const;
 
     enum class Look { Normal, Disabled };
     // Draws the picture into `target`, scaled to fit it: the 2x picture from
@@ -44,16 +44,18 @@ class Art {
 
   private:
     struct Image;
+    const Image *normal(int scale) const;
     const Image *pick(UINT dpi, Look look) const;
 
-    std::unique_ptr<Image> m_normal[2];
+    std::wstring m_resource;
+    mutable bool m_decoded[2] = {false, false};
+    mutable std::unique_ptr<Image> m_normal[2];
     mutable std::unique_ptr<Image> m_greyed[2];
     struct Scaled {
         const Image *from;
         std::unique_ptr<Image> image;
     };
     mutable std::vector<Scaled> m_scaled;
-    SIZE m_size{};
 };
 
 // A cache of the pictures, each decoded once.

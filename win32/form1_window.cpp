@@ -1,9 +1,9 @@
 #include "form1_window.h"
 
-#include "label.h"
+#include "form2_window.h"
 #include "model/layout.h"
 #include "model/text.h"
-#include "form2_window.h"
+#include "window_text.h"
 
 #include <chrono>
 
@@ -80,7 +80,7 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::string Form1Window::question() const
 {
-    const std::wstring text = Label::text(m_questionBox);
+    const std::wstring text = windowText(m_questionBox);
     return model::utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
 }
 

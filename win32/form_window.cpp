@@ -7,6 +7,7 @@
 #include "model/text.h"
 #include "picture_button.h"
 #include "text_box.h"
+#include "window_text.h"
 
 namespace knuffeloor::win32 {
 
@@ -123,6 +124,7 @@ void FormWindow::createControls()
         case ControlKind::PictureButton:
             child = CreateWindowExW(0, L"Button", wide(c.text).c_str(), PictureButton::style | disabled, 0, 0, 0, 0,
                                     m_window, id, m_resources.instance(), nullptr);
+            PictureButton::prepare(child);
             break;
         case ControlKind::TextBox:
             child = CreateWindowExW(TextBox::exStyle, L"Edit", wide(c.text).c_str(), TextBox::style | disabled, 0,
@@ -308,7 +310,7 @@ void FormWindow::drawContent(HDC dc, std::size_t index)
         look.bordered = c.bordered;
         look.hideAccessKeys = SendMessageW(m_controls[index], WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL;
         look.dpi = m_dpi;
-        Label::draw(dc, box, Label::text(m_controls[index]), look);
+        Label::draw(dc, box, windowText(m_controls[index]), look);
     }
 }
 

@@ -123,13 +123,4 @@ void Label::draw(HDC dc, const RECT &box, const std::wstring &text, const Look &
     RestoreDC(dc, saved);
 }
 
-std::wstring Label::text(HWND label)
-{
-    const int length = GetWindowTextLengthW(label);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(label, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(std::max(0, copied)));
-    return text;
-}
-
 } // namespace knuffeloor::win32

@@ -35,8 +35,6 @@ class Label {
     // the edges, an "&" shown as the underline of the character after it;
     // with a single-line border, the text inside it.
     static void draw(HDC dc, const RECT &box, const std::wstring &text, const Look &look);
-
-    static std::wstring text(HWND label);
 };
 
 } // namespace knuffeloor::win32

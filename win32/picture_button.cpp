@@ -3,6 +3,7 @@
 #include "dpi.h"
 #include "gdi.h"
 #include "label.h"
+#include "window_text.h"
 
 #include <algorithm>
 #include <string>
@@ -38,7 +39,28 @@ void ring(HDC dc, RECT &r, int line, COLORREF topLeft, COLORREF bottomRight)
     InflateRect(&r, -line, -line);
 }
 
+constexpr wchar_t originalProcedure[] = L"Knuffeloor.PictureButton";
+
 } // namespace
+
+void PictureButton::prepare(HWND button)
+{
+    SetPropW(button, originalProcedure,
+             reinterpret_cast<HANDLE>(
+                 SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure))));
+}
+
+LRESULT CALLBACK PictureButton::procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(button, originalProcedure));
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(button, originalProcedure);
+    }
+    return CallWindowProcW(original, button, message, wParam, lParam);
+}
 
 void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT font, UINT dpi, bool isDefault)
 {
@@ -62,38 +84,39 @@ void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT f
     }
     fill(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, face);
 
-    // The contents: a margin inside the bevel, shifted while pressed.
-    RECT area = bounds;
-    InflateRect(&area, -Dpi::scale(2, dpi), -Dpi::scale(2, dpi));
-    if (sunken)
-        OffsetRect(&area, line, line);
-
-    // The caption at the foot, one line of the font's typographic height
-    // (the Qt program's line, not the taller one of Windows' metrics), the
-    // picture centred in what is left above it.
+    // The contents: a margin inside the bevel; at its foot the caption, one
+    // line of the font's typographic height (the Qt program's line, not the
+    // taller one of Windows' metrics), and the picture centred in what is
+    // left above it. Laid out in pixels at 96 dpi, then scaled, so that at
+    // 2x everything stands where the Qt program puts it.
     const Selection selectFont(dc, font);
     const LineMetrics captionLine = LineMetrics::of(dc);
-    RECT caption = area;
-    caption.top = area.bottom - captionLine.height;
+    const auto logical = [dpi](int pixels) { return MulDiv(pixels, 96, static_cast<int>(dpi)); };
+    const auto device = [dpi](int pixels96) { return Dpi::scale(pixels96, dpi); };
+    constexpr int margin = 2;
+    const int width96 = logical(bounds.right - bounds.left);
+    const int bottom96 = logical(bounds.bottom - bounds.top) - margin;
+    const int captionTop96 = bottom96 - logical(captionLine.height);
     const SIZE size = picture.size();
-    const int width = Dpi::scale(size.cx, dpi);
-    const int height = Dpi::scale(size.cy, dpi);
-    const int left = area.left + (area.right - area.left - width) / 2;
-    const int top = area.top + (caption.top - area.top - height) / 2;
-    picture.draw(dc, RECT{left, top, left + width, top + height}, dpi,
+    const int left96 = margin + (width96 - 2 * margin - size.cx) / 2;
+    const int top96 = margin + (captionTop96 - margin - size.cy) / 2;
+    // Pressed, the contents move down and to the right.
+    const int shift = sunken ? line : 0;
+    const int left = bounds.left + device(left96) + shift;
+    const int top = bounds.top + device(top96) + shift;
+    picture.draw(dc, RECT{left, top, left + device(size.cx), top + device(size.cy)}, dpi,
                  disabled ? Art::Look::Disabled : Art::Look::Normal);
+    RECT caption{bounds.left + device(margin) + shift, bounds.top + device(captionTop96) + shift,
+                 bounds.right - device(margin) + shift, bounds.top + device(bottom96) + shift};
 
-    const int length = GetWindowTextLengthW(item.hwndItem);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(item.hwndItem, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
+    const std::wstring text = windowText(item.hwndItem);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, disabled ? disabledCaption : captionColour);
     UINT format = DT_CENTER | DT_TOP | DT_SINGLELINE;
     if (item.itemState & ODS_NOACCEL)
         format |= DT_HIDEPREFIX;
     caption.top += captionLine.baselineShift;
-    DrawTextW(dc, text.c_str(), length, &caption, format);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, format);
 
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT focus = bounds;

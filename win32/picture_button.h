@@ -12,8 +12,16 @@ namespace knuffeloor::win32 {
 // key underlined unless Windows hides the keyboard cues, a focus rectangle,
 // and picture and caption greyed while disabled.
 class PictureButton {
+  private:
+    static LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+
   public:
     static constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | BS_OWNERDRAW;
+
+    // Every press is a press: a quick second click of the mouse clicks the
+    // button again, where an owner-drawn button would only report a double
+    // click.
+    static void prepare(HWND button);
 
     // The default button of a window wears an extra black frame.
     static void draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT font, UINT dpi, bool isDefault);
