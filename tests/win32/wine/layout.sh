@@ -68,7 +68,7 @@ check_window() {
                 fail "$form/$name: text '$(field "$id" 11)', not '${text_of[$form/$name]}'"
         fi
         [[ $(field "$id" 8) == 1 ]] || fail "$form/$name: not visible"
-        # Form1's stacking is specified: front to back as in the table.
+        # Form1's controls overlap: they stack front to back as in the table.
         if [[ $form == Form1 ]]; then
             [[ $(field "$id" 10) == "$row" ]] || fail "$form/$name: stacked at $(field "$id" 10), not $row"
         fi
