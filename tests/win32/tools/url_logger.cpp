@@ -19,8 +19,15 @@ int main()
         return 1;
     std::wstring log(path, length);
     log = log.substr(0, log.find_last_of(L'\\') + 1) + L"opened.log";
-    HANDLE file = CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Another instance may still hold the log: appends do not mix, so share it,
+    // and wait a little for an instance that did not.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+        file = CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            Sleep(50);
+    }
     if (file == INVALID_HANDLE_VALUE)
         return 1;
     for (int i = 0; i < argc; ++i) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What assistive technology learns from the Win32 program, read from outside:
 # - the live-region event (EVENT_OBJECT_LIVEREGIONCHANGED) of the speech label,
-#   once for each line the pet says, also when it repeats its last line, and
-#   none for typing in the question box; an out-of-context WinEvent hook
+#   once for each line the pet says, also when it repeats its last line (and
+#   twice for a double-click on a button, which is two clicks), and none for
+#   typing in the question box; an out-of-context WinEvent hook
 #   (winevents.exe) sees them;
 # - the names, states and access keys that MSAA reports for the controls.
 # Wine keeps no MSAA annotations (IAccPropServices::SetHwndProp* answer
@@ -41,24 +42,43 @@ name_of() { awk -F'\t' -v id="$1" '$1 == "control" && $2 == id { print $5 }' <<<
 [[ $(name_of "$id_balloon") == '<none>' ]] || fail "MSAA: the balloon has a name: '$(name_of "$id_balloon")'"
 
 base=$(events)
+expected=0
 
-# Five chirps: the pet has five lines, so some may repeat; each is one event.
+# Five chirps, each one event.
 for i in 1 2 3 4 5; do
     click_form1 "$id_pet"
-    wait_until 10 "live-region event for chirp $i" at_least $((base + i))
+    expected=$((expected + 1))
+    wait_until 10 "live-region event for chirp $i" at_least $((base + expected))
 done
-click_form1 "$id_eten"
-wait_until 10 "an eten line" speech_in eten
-wait_until 10 "live-region event for the eten line" at_least $((base + 6))
+# "&Eten" until the pet says the same line twice in a row (once fed up it
+# says one line each time): a repeated line is announced again.
+previous=
+repeated=0
+for i in 1 2 3 4 5 6; do
+    click_form1 "$id_eten"
+    expected=$((expected + 1))
+    wait_until 10 "live-region event for eten $i" at_least $((base + expected))
+    now=$(speech)
+    in_group "$now" eten || fail "'$now' after a click on &Eten"
+    [[ $now == "$previous" ]] && { repeated=1; break; }
+    previous=$now
+done
+((repeated)) || fail "the pet never said a line twice in a row: no repeat to see announced"
+# A double-click on a button is two clicks, as in the Qt window: two lines.
+double_click "$id_wassen"
+expected=$((expected + 2))
+wait_until 10 "two live-region events after a double-click on &Wassen (its second click lost?)" \
+    at_least $((base + expected))
 # Typing says nothing.
 click_form1 "$id_text1"
 xdotool type --delay 30 abc
 click_form1 "$id_wassen"
 wait_until 10 "a wassen line" speech_in wassen
-wait_until 10 "live-region event for the wassen line" at_least $((base + 7))
+expected=$((expected + 1))
+wait_until 10 "live-region event for the wassen line" at_least $((base + expected))
 # Events arrive in the order they were raised: any extra one raised before
 # the last is counted by now.
-[[ $(events) == $((base + 7)) ]] || fail "$(events) live-region events for 7 lines: $(cat "$log")"
+[[ $(events) == $((base + expected)) ]] || fail "$(events) live-region events for $expected lines: $(cat "$log")"
 while IFS=$'\t' read -r kind id object child _; do
     [[ $kind == event ]] || continue
     child=${child%$'\r'}

@@ -12,6 +12,7 @@ set -euo pipefail
 
 : "${KNUFFELOOR_EXE:?}" "${WIN32_TOOLS:?}" "${KNUFFELOOR_LAYOUT:?}" "${KNUFFELOOR_OUT:?}" "${WINE_SESSION:?}"
 mkdir -p "$KNUFFELOOR_OUT"
+rm -f "$KNUFFELOOR_OUT"/failed-*.png
 
 readonly form1_title='Knuffeloor - door ons'
 readonly form2_title='Status...'
@@ -32,6 +33,11 @@ fail() {
             echo "the screen: $KNUFFELOOR_OUT/failed-$test.png" >&2
         echo "the windows:" >&2
         "$WINE" "$WIN32_TOOLS/wintree.exe" --all 2>/dev/null | tr -d '\r' | cut -f 2-4,7-9,11 >&2 || true
+        echo "the processes: $(ps -o pid=,stat=,args= -g "$(ps -o sid= $$ | tr -d ' ')" 2>/dev/null | tr '\n' ';')" >&2
+    fi
+    if [[ -s $WINE_SESSION/program.log ]]; then
+        echo "the program's output:" >&2
+        tail -c 2000 "$WINE_SESSION/program.log" >&2
     fi
     exit 1
 }
@@ -54,7 +60,7 @@ wait_until() {
     shift 2
     local deadline=$((SECONDS + seconds))
     until "$@"; do
-        ((SECONDS < deadline)) || fail "no $what within $seconds s"
+        ((SECONDS < deadline)) || fail "waited $seconds s in vain for: $what"
         sleep 0.1
     done
 }
@@ -125,11 +131,21 @@ status_closed() {
 }
 
 # The program, started in the background; program_pid is its process.
+program_shows_window() {
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        local status=0
+        wait "$program_pid" || status=$?
+        program_pid=
+        fail "the program ended before its window showed, with status $status: $(tail -c 2000 "$WINE_SESSION/program.log")"
+    fi
+    window_exists "$form1_title"
+}
 program_pid=
 start_program() {
     "$WINE" "$KNUFFELOOR_EXE" >"$WINE_SESSION/program.log" 2>&1 &
     program_pid=$!
-    wait_until 60 "main window" window_exists "$form1_title"
+    wait_until 60 "main window" program_shows_window
+
     form1_xid=$(x_window "$form1_title")
     xdotool windowactivate --sync "$form1_xid" 2>/dev/null || true
     wait_until 10 "window activated" x_focus_is "$form1_xid"
@@ -150,14 +166,25 @@ x_focus_is() {
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
-# click XID ID: a real click in the middle of a control of the window whose
-# tree is in TREE (the X window is the window's client area).
+# click XID ID: a real click near the middle of a control of the window whose
+# tree is in TREE (the X window is the window's client area). Two clicks in a
+# row are 8 pixels apart: at one place, quickly, they would be a double-click.
+click_shift=0
 click() {
     local xid=$1 rect
     rect=$(field "$2" 4) || fail "no control $2 to click"
     local l t w h
     read -r l t w h <<<"$rect"
-    xdotool mousemove --window "$xid" $((l + w / 2)) $((t + h / 2)) click 1
+    click_shift=$((8 - click_shift))
+    xdotool mousemove --window "$xid" $((l + w / 2 - 4 + click_shift)) $((t + h / 2)) click 1
+}
+# double_click ID: two clicks at one place on a control of the main window,
+# quickly enough to be a double-click.
+double_click() {
+    snapshot "$form1_title" || fail "no main window"
+    local l t w h
+    read -r l t w h <<<"$(field "$1" 4)"
+    xdotool mousemove --window "$form1_xid" $((l + w / 2)) $((t + h / 2)) click --repeat 2 --delay 100 1
 }
 click_form1() {
     snapshot "$form1_title" || fail "no main window"

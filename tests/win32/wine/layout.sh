@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Both windows as the program lays them out at the session's density, read
-# from outside: client sizes, styles and titles, each control's class, text,
+# from outside: client sizes, styles and titles (and what the window manager
+# is told: a fixed size, no minimize or maximize), each control's class, text,
 # rectangle (tests/support/layout.txt scaled), stacking and state. At 96 dpi
 # the pictures also stand where the Qt window has them, pixel for pixel
 # (docs/form1-start.png). Screenshots of both windows go to KNUFFELOOR_OUT.
@@ -68,7 +69,7 @@ check_window() {
                 fail "$form/$name: text '$(field "$id" 11)', not '${text_of[$form/$name]}'"
         fi
         [[ $(field "$id" 8) == 1 ]] || fail "$form/$name: not visible"
-        # Form1's stacking is specified: front to back as in the table.
+        # Form1's controls overlap: they stack front to back as in the table.
         if [[ $form == Form1 ]]; then
             [[ $(field "$id" 10) == "$row" ]] || fail "$form/$name: stacked at $(field "$id" 10), not $row"
         fi
@@ -78,9 +79,24 @@ check_window() {
         fail "$form: $(grep -c '^control' <<<"$TREE") child windows, the layout has $row"
 }
 
+# check_x_window FORM XID: what the window manager is told: the window can
+# be moved and closed, not resized, minimized or maximized (Motif hints), and
+# its size is fixed (the size hints' minimum and maximum are its client size).
+check_x_window() {
+    local form=$1 xid=$2 functions size
+    functions=$(xprop -id "$xid" _MOTIF_WM_HINTS | awk -F'= ' '{ split($2, v, ", "); print v[2] }')
+    [[ -n $functions ]] || fail "$form: no Motif hints on its X window"
+    ((functions & 0x20)) || fail "$form: the window manager may not close it (Motif functions $functions)"
+    ((!(functions & 0x1A))) || fail "$form: the window manager may resize, minimize or maximize it (Motif functions $functions)"
+    size=$(pixels_rect 0 0 "$3" "$4" "$dpi" | awk '{ print $3 " by " $4 }')
+    xprop -id "$xid" WM_NORMAL_HINTS | grep -q "minimum size: $size" || fail "$form: minimum size is not $size"
+    xprop -id "$xid" WM_NORMAL_HINTS | grep -q "maximum size: $size" || fail "$form: maximum size is not $size"
+}
+
 start_program
 snapshot "$form1_title" || fail "no main window"
 check_window Form1 "$form1_title"
+check_x_window Form1 "$form1_xid" 4680 4455
 [[ $(field "$id_vraag" 7) == 0 ]] || fail "&Vraag is enabled at start"
 for id in $id_homepage $id_status $id_wassen $id_aaien $id_straf $id_eten $id_text1; do
     [[ $(field "$id" 7) == 1 ]] || fail "control $id is disabled at start"
@@ -167,6 +183,7 @@ snapshot "$form2_title" || fail "no status window"
 check_window Form2 "$form2_title"
 [[ $(field "$id_ok" 9) == 1 ]] || fail "&OK has not the focus"
 form2_xid=$(x_window "$form2_title")
+check_x_window Form2 "$form2_xid" 4200 3015
 settled_shot "$form2_xid" "$KNUFFELOOR_OUT/form2-win32$suffix.png"
 key Return
 status_closed Enter

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# scripts/wine-session leaves nothing running: a session whose command fails,
-# and one killed with SIGKILL while a Wine program and a plain process run in
-# it, are both gone afterwards: the Wine programs and server of its prefix,
-# Xvfb, openbox, the command's processes, its scratch folder.
+# scripts/wine-session leaves nothing running and passes its command's exit
+# status on: a session whose command succeeds having left nothing of its own,
+# one whose command fails, and one killed with SIGKILL while a Wine program
+# and a plain process run in it are all gone afterwards: the Wine programs and
+# server of its prefix, Xvfb, openbox, the command's processes, its scratch
+# folder.
 #   session.sh WINE-SESSION BASE-PREFIX PREFIX   (WIN32_TOOLS from CTest)
 set -euo pipefail
 session=$1
@@ -24,13 +26,18 @@ of_the_session() {
 }
 nothing_left() {
     [[ -z $(of_the_session) ]] && [[ ! -e $(cat "$state/scratch") ]] &&
-        ! kill -0 "$(cat "$state/sleep")" 2>/dev/null
+        { [[ ! -s $state/sleep ]] || ! kill -0 "$(cat "$state/sleep")" 2>/dev/null; }
 }
 
-for ending in failure sigkill; do
+for ending in success failure sigkill; do
     rm -f "$state"/*
     "$session" --prefix "$prefix" --base "$base" -- bash -c '
         echo "$WINE_SESSION" >"'"$state"'/scratch"
+        if [[ '"$ending"' == success ]]; then
+            "$WINE" cmd /c exit 0
+            touch "'"$state"'/ready"
+            exit 0
+        fi
         "$WINE" "'"$WIN32_TOOLS"'/fontsample.exe" Tahoma 12 100 30 FFFFCC session >/dev/null 2>&1 &
         sleep 300 &
         echo $! >"'"$state"'/sleep"
@@ -48,12 +55,17 @@ for ending in failure sigkill; do
         kill -0 "$pid" 2>/dev/null || fail "the session ended before its command was ready"
         sleep 0.1
     done
-    [[ -n $(of_the_session) ]] || fail "no process of the session found: the check below would prove nothing"
-    if [[ $ending == failure ]]; then
+    if [[ $ending == success ]]; then
+        status=0
+        wait "$pid" || status=$?
+        ((status == 0)) || fail "the session ended with $status, not its command's 0"
+    elif [[ $ending == failure ]]; then
+        [[ -n $(of_the_session) ]] || fail "no process of the session found: the check below would prove nothing"
         status=0
         wait "$pid" || status=$?
         ((status == 3)) || fail "the session ended with $status, not its command's 3"
     else
+        [[ -n $(of_the_session) ]] || fail "no process of the session found: the check below would prove nothing"
         kill -KILL "$pid"
         wait "$pid" 2>/dev/null || true
     fi
