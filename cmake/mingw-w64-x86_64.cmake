@@ -26,5 +26,5 @@ find_program(KNUFFELOOR_WINE64 wine64 PATHS /usr/lib/wine)
 if(KNUFFELOOR_WINE64)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-            WINEDLLOVERRIDES=mscoree,mshtml=,winemenubuilder.exe=d ${KNUFFELOOR_WINE64})
+            WINEDLLOVERRIDES=mscoree,mshtml= ${KNUFFELOOR_WINE64})
 endif()
