@@ -20,7 +20,7 @@ readonly form2_title='Status...'
 # front to back, in the order of tests/support/layout.txt.
 readonly id_homepage=1000 id_status=1001 id_wassen=1002 id_aaien=1003 id_straf=1004 id_eten=1005
 readonly id_vraag=1006 id_text1=1007 id_tekst=1008 id_label1=1009 id_pet=1010 id_balloon=1011
-readonly id_lblvrolijk=1003 id_lblhonger=1004 id_lblschoon=1005 id_ok=1009
+readonly id_ok=1000 id_lblschoon=1005 id_lblhonger=1006 id_lblvrolijk=1007
 
 # fail MESSAGE: ends the test; what the screen showed and the windows that
 # were open go with it (KNUFFELOOR_OUT/failed-TEST.png).
