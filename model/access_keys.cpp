@@ -35,8 +35,6 @@ std::optional<AccessKeyAction> resolveAccessKey(const WindowDescription &window,
     letter = upper(letter);
     // The candidates in tab order: the order in which the focus visits them.
     std::vector<const Control *> candidates;
-    const Control *labelled = nullptr;
-    bool afterLabel = false;
     window.forEachInTabOrder([&](const Control &c) { candidates.push_back(&c); });
 
     std::vector<const Control *> matching;
@@ -45,20 +43,15 @@ std::optional<AccessKeyAction> resolveAccessKey(const WindowDescription &window,
             matching.push_back(c);
 
     if (matching.empty()) {
-        // A label with the key hands the focus to the next control that takes it.
-        for (const Control &c : window.controls) {
-            if (c.kind == ControlKind::Label && accessKey(c.text) == letter) {
-                for (const Control *candidate : candidates) {
-                    if (candidate->tabIndex > c.tabIndex && isEnabled(candidate->name) &&
-                        (!labelled || candidate->tabIndex < labelled->tabIndex)) {
-                        labelled = candidate;
-                        afterLabel = true;
-                    }
-                }
-            }
+        // A label with the key hands the focus to the first control after it
+        // in tab order that can take it.
+        for (const Control &label : window.controls) {
+            if (label.kind != ControlKind::Label || accessKey(label.text) != letter)
+                continue;
+            for (const Control *candidate : candidates)
+                if (candidate->tabIndex > label.tabIndex && isEnabled(candidate->name))
+                    return AccessKeyAction{AccessKeyAction::Kind::Focus, candidate->name};
         }
-        if (afterLabel)
-            return AccessKeyAction{AccessKeyAction::Kind::Focus, labelled->name};
         return std::nullopt;
     }
     if (matching.size() == 1)

@@ -6,8 +6,7 @@ namespace knuffeloor {
 
 QString fromUtf8(std::string_view text)
 {
-    const std::u16string units = model::utf16FromUtf8(text);
-    return QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string questionText(const QString &text)
