@@ -94,27 +94,27 @@ void Form1::setSpeech(std::string_view text)
     m_speech->say(fromUtf8(text));
 }
 
-void Form1::setEnabled(std::string_view name, bool enabled)
+void Form1::setControlEnabled(std::string_view name, bool enabled)
 {
     control(name)->setEnabled(enabled);
 }
 
-void Form1::setFocus(std::string_view name)
+void Form1::focusControl(std::string_view name)
 {
     control(name)->setFocus(Qt::OtherFocusReason);
 }
 
-std::string Form1::focused() const
+std::string Form1::focusedControl() const
 {
     const QWidget *widget = focusWidget();
     return widget ? widget->objectName().toStdString() : std::string();
 }
 
-void Form1::showStatus(const model::StatusTexts &numbers)
+void Form1::showStatus(const Pet &pet)
 {
     // Built afresh at each opening and destroyed when it closes. The modal
     // loop keeps delivering Timer1, so time goes on passing for the pet.
-    Form2 form2(numbers, this);
+    Form2 form2(model::statusTexts(pet), this);
     form2.exec();
 }
 
