@@ -56,7 +56,7 @@ struct Control {
     // empty for none.
     std::string_view describedBy;
     // A picture that assistive technology is not shown at all: the balloon,
-    // whose speech label inside it speaks for it. It takes no click either.
+    // whose speech label inside it speaks for it. It has no Click either.
     bool decoration = false;
 };
 
