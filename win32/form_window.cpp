@@ -139,7 +139,7 @@ void FormWindow::createControls()
             // A picture's window text is its accessible name. Decoration lets
             // the mouse through; the others report their clicks.
             child = CreateWindowExW(0, L"Static", wide(c.accessibleName).c_str(),
-                                    Label::style | (c.hidden ? 0 : SS_NOTIFY) | disabled, 0, 0, 0, 0, m_window, id,
+                                    Label::style | (c.decoration ? 0 : SS_NOTIFY) | disabled, 0, 0, 0, 0, m_window, id,
                                     m_resources.instance(), nullptr);
             break;
         }
@@ -153,7 +153,7 @@ void FormWindow::createControls()
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const model::Control &c = controls[i];
         if (c.kind == ControlKind::Picture) {
-            if (c.hidden)
+            if (c.decoration)
                 accessibility.hide(m_controls[i]);
             else
                 accessibility.setGraphic(m_controls[i]);
