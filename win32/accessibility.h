@@ -27,6 +27,9 @@ class Accessibility {
     void hide(HWND control);
     // Changes to the control's text are read out politely.
     void makeLiveRegion(HWND control);
+    // Every annotation of the control taken back, before it is destroyed: the
+    // service keeps them by window handle, which Windows hands out again.
+    void forget(HWND control);
     // The live region's text has changed: one announcement.
     static void announce(HWND control);
 

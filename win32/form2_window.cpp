@@ -3,15 +3,17 @@
 #include "message_loop.h"
 #include "model/access_keys.h"
 #include "model/layout.h"
-#include "model/text.h"
+#include "window_text.h"
 
 namespace knuffeloor::win32 {
 
 Form2Window::Form2Window(Resources &resources, HWND owner, const model::StatusTexts &numbers)
-    : FormWindow(model::form2(), resources)
+    : DescribedWindow(model::form2(), resources)
     , m_owner(owner)
 {
     create(owner);
+    if (!handle())
+        return;
     // The load step: the numbers into their labels before the window shows.
     // Each is named with its row's name for assistive technology
     // ("Vrolijkheid: 50"): the label left of it on the same row.
@@ -22,24 +24,26 @@ Form2Window::Form2Window(Resources &resources, HWND owner, const model::StatusTe
         for (const model::Control &c : description().controls)
             if (c.kind == model::ControlKind::Label && !c.bordered && c.rect.top == box->rect.top &&
                 c.rect.right() <= box->rect.left) {
-                const std::u16string name = model::utf16FromUtf8(std::string(c.text) + " " + numbers[i]);
-                resources.accessibility().setName(control(value), {name.begin(), name.end()});
+                resources.accessibility().setName(control(value), wide(std::string(c.text) + " " + numbers[i]));
             }
     }
 }
 
-std::optional<int> Form2Window::runModal()
+void Form2Window::runModal()
 {
+    if (!handle()) {
+        reportCreationFailure(m_owner);
+        return;
+    }
     EnableWindow(m_owner, FALSE);
     show();
     SetForegroundWindow(handle());
-    const std::optional<int> quit = MessageLoop::run(*this, [this] { return m_closed; });
+    MessageLoop::run(*this, [this] { return m_closed; });
     // The owner takes input again before this window goes, so that Windows
     // gives it the activation back.
     EnableWindow(m_owner, TRUE);
     if (HWND window = handle())
         DestroyWindow(window);
-    return quit;
 }
 
 void Form2Window::onClick(std::string_view control)
@@ -75,7 +79,7 @@ LRESULT Form2Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         m_closed = true;
         return 0;
     }
-    return FormWindow::handleMessage(message, wParam, lParam);
+    return DescribedWindow::handleMessage(message, wParam, lParam);
 }
 
 } // namespace knuffeloor::win32
