@@ -98,6 +98,8 @@ LRESULT DescribedWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND:
         eraseBackground(reinterpret_cast<HDC>(wParam));
         return 1;
+    case WM_CTLCOLOREDIT:
+        return reinterpret_cast<LRESULT>(textBoxColours(reinterpret_cast<HDC>(wParam)));
     case WM_DRAWITEM:
         drawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
         return TRUE;

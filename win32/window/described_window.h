@@ -105,6 +105,7 @@ class DescribedWindow {
 
     // drawing.cpp
     void eraseBackground(HDC dc);
+    static HBRUSH textBoxColours(HDC dc);
     void drawItem(const DRAWITEMSTRUCT &item);
     void drawSurface(const DRAWITEMSTRUCT &item);
     void drawContent(HDC dc, std::size_t index);

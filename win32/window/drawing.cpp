@@ -1,7 +1,10 @@
 // Painting: the window's background, and each label and picture drawn over
-// what lies behind it, since they are transparent; the picture buttons.
+// what lies behind it, since they are transparent; the picture buttons; the
+// text box's colours. The windows keep their own colours under any scheme of
+// the desktop, dark or high-contrast, as the Qt program's do.
 #include "described_window.h"
 
+#include "model/layout.h"
 #include "win32/dpi.h"
 #include "win32/label.h"
 #include "win32/picture_button.h"
@@ -33,6 +36,15 @@ void DescribedWindow::eraseBackground(HDC dc)
     FillRect(dc, &client, background.get());
 }
 
+HBRUSH DescribedWindow::textBoxColours(HDC dc)
+{
+    // Black on white under every scheme of the desktop, as everything else
+    // the window draws keeps its colours; a selection keeps the scheme's.
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
 void DescribedWindow::drawItem(const DRAWITEMSTRUCT &item)
 {
     const model::Control *c = m_description.byId(static_cast<int>(item.CtlID));
@@ -60,7 +72,7 @@ void DescribedWindow::drawContent(HDC dc, std::size_t index)
     } else if (c.kind == ControlKind::Label) {
         Label::Look look;
         look.font = m_resources.fonts().get(c.font, m_dpi);
-        look.colour = c.colour ? colourOf(*c.colour) : GetSysColor(COLOR_WINDOWTEXT);
+        look.colour = colourOf(c.colour.value_or(model::labelText));
         look.bordered = c.bordered;
         look.dpi = m_dpi;
         Label::draw(dc, box, windowText(m_controls[index]), look);
