@@ -21,6 +21,8 @@ class Accessibility {
     Accessibility &operator=(const Accessibility &) = delete;
 
     void setName(HWND control, const std::wstring &name);
+    // What it says more of the control, read after its name.
+    void setDescription(HWND control, const std::wstring &description);
     // A picture, not text.
     void setGraphic(HWND control);
     // Decoration: not shown to assistive technology at all.

@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "form2_window.h"
+#include "model/control_names.h"
 #include "model/layout.h"
 #include "window_text.h"
 
@@ -11,8 +12,8 @@ namespace knuffeloor::win32 {
 namespace {
 
 constexpr UINT_PTR timer1 = 1;
-constexpr std::string_view questionBoxName = "Text1";
-constexpr std::string_view speechName = "tekst";
+constexpr std::string_view questionBoxName = model::names::form1::Text1;
+constexpr std::string_view speechName = model::names::form1::tekst;
 
 } // namespace
 
@@ -99,24 +100,24 @@ void Form1Window::setSpeech(std::string_view text)
     Accessibility::announce(m_speech);
 }
 
-void Form1Window::setEnabled(std::string_view name, bool enabled)
+void Form1Window::setControlEnabled(std::string_view name, bool enabled)
 {
     EnableWindow(control(name), enabled);
 }
 
-void Form1Window::setFocus(std::string_view name)
+void Form1Window::focusControl(std::string_view name)
 {
     SetFocus(control(name));
 }
 
-std::string Form1Window::focused() const
+std::string Form1Window::focusedControl() const
 {
     return focusedName();
 }
 
-void Form1Window::showStatus(const model::StatusTexts &numbers)
+void Form1Window::showStatus(const Pet &pet)
 {
-    Form2Window form2(resources(), handle(), numbers);
+    Form2Window form2(resources(), handle(), pet);
     form2.runModal();
 }
 

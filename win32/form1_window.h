@@ -28,10 +28,10 @@ class Form1Window final : public DescribedWindow, private model::Form1View {
     void setQuestion(std::string_view text) override;
     void selectQuestion(int start, int length) override;
     void setSpeech(std::string_view text) override;
-    void setEnabled(std::string_view control, bool enabled) override;
-    void setFocus(std::string_view control) override;
-    std::string focused() const override;
-    void showStatus(const model::StatusTexts &numbers) override;
+    void setControlEnabled(std::string_view control, bool enabled) override;
+    void focusControl(std::string_view control) override;
+    std::string focusedControl() const override;
+    void showStatus(const Pet &pet) override;
     void openHomePage() override;
 
     model::Form1Model m_model;

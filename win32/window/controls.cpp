@@ -42,7 +42,7 @@ bool DescribedWindow::createControls()
             // A picture's window text is its accessible name. Decoration lets
             // the mouse through; the others take clicks.
             child = make(0, L"Static", c.accessibleName, Label::style);
-            if (!c.hidden)
+            if (!c.decoration)
                 ClickablePicture::prepare(child, [this, name = c.name] { onClick(name); });
             break;
         }
@@ -85,10 +85,13 @@ std::string DescribedWindow::focusedName() const
 
 void DescribedWindow::setText(std::string_view name, std::string_view utf8)
 {
-    if (HWND child = control(name)) {
-        SetWindowTextW(child, wide(utf8).c_str());
-        InvalidateRect(child, nullptr, FALSE);
-    }
+    const model::Control *c = m_description.find(name);
+    HWND child = control(name);
+    if (!child)
+        return;
+    SetWindowTextW(child, wide(utf8).c_str());
+    InvalidateRect(child, nullptr, FALSE);
+    nameControl(static_cast<std::size_t>(c - m_description.controls.data()));
 }
 
 void DescribedWindow::command(WPARAM wParam, LPARAM lParam)

@@ -62,6 +62,7 @@ class DescribedWindow {
     // The control's name, empty for a window that is not one of them.
     std::string_view nameOf(HWND window) const;
     std::string focusedName() const;
+    // A control's whole text; what assistive technology calls it follows.
     void setText(std::string_view name, std::string_view utf8);
     UINT dpi() const { return m_dpi; }
 
@@ -72,6 +73,8 @@ class DescribedWindow {
     virtual void onAccessKey(char32_t letter) = 0;
     // Enter: false lets the focused control have it.
     virtual bool onEnter() { return true; }
+    // Esc: the windows have no cancel button; the key goes no further.
+    virtual void onEscape() {}
     // Every message of the window; the default is the window's own handling.
     virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
@@ -88,6 +91,7 @@ class DescribedWindow {
 
     // naming.cpp
     void nameControls();
+    void nameControl(std::size_t index);
     void forgetNames();
 
     // layout.cpp

@@ -73,7 +73,8 @@ bool DescribedWindow::translateKey(const MSG &message)
         case VK_RETURN:
             return onEnter();
         case VK_ESCAPE:
-            return true; // no cancel button
+            onEscape();
+            return true;
         default:
             return false;
         }

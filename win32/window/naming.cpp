@@ -1,41 +1,38 @@
 // What assistive technology is told about the controls beyond what Windows'
-// own accessibility of buttons, statics and edits says, and taken back again
-// when the window goes.
+// own accessibility of buttons, statics and edits says (annotations.h), and
+// taken back again when the window goes.
 #include "described_window.h"
 
+#include "win32/annotations.h"
 #include "win32/window_text.h"
 
 namespace knuffeloor::win32 {
 
-using model::ControlKind;
-
 void DescribedWindow::nameControls()
 {
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        nameControl(i);
+}
+
+void DescribedWindow::nameControl(std::size_t index)
+{
     Accessibility &accessibility = m_resources.accessibility();
-    const auto controls = m_description.controls;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const model::Control &c = controls[i];
-        if (c.kind == ControlKind::Picture) {
-            if (c.hidden)
-                accessibility.hide(m_controls[i]);
-            else
-                accessibility.setGraphic(m_controls[i]);
-        } else if (c.kind == ControlKind::TextBox) {
-            // Named by the label before it in the tab order ("Type een vraag:").
-            for (const model::Control &label : controls)
-                if (label.kind == ControlKind::Label && label.tabIndex == c.tabIndex - 1) {
-                    std::wstring name;
-                    for (const wchar_t ch : wide(label.text))
-                        if (ch != L'&')
-                            name += ch;
-                    accessibility.setName(m_controls[i], name);
-                }
-        }
-    }
+    const HWND child = m_controls[index];
+    const Annotation annotation =
+        annotationOf(m_description, m_description.controls[index], utf8(windowText(child)));
+    if (annotation.hidden)
+        accessibility.hide(child);
+    if (annotation.graphic)
+        accessibility.setGraphic(child);
+    if (!annotation.name.empty())
+        accessibility.setName(child, annotation.name);
+    if (!annotation.description.empty())
+        accessibility.setDescription(child, annotation.description);
 }
 
 void DescribedWindow::forgetNames()
 {
+    m_resources.accessibility().forget(m_window);
     for (HWND child : m_controls)
         m_resources.accessibility().forget(child);
 }
