@@ -12,7 +12,7 @@ void dressWindow(QWidget *window, std::string_view name, const QString &title, Q
 {
     window->setObjectName(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
     window->setWindowTitle(title);
-    window->setWindowIcon(loadArt(QStringLiteral("knuffeloor")));
+    window->setWindowIcon(loadWindowIcon(QStringLiteral("knuffeloor")));
     window->setFixedSize(clientSize);
 
     // The background is fixed, so everything drawn on it is fixed too: a dark
