@@ -31,7 +31,7 @@ QPixmap unpack(const PackedArt &art, Use use)
 {
     const bool opaque = std::all_of(art.colours.begin(), art.colours.end(),
                                     [](QRgb c) { return qAlpha(c) == 255; });
-    const QImage::Format format = opaque                  ? QImage::Format_RGB32
+    const QImage::Format format = opaque                   ? QImage::Format_RGB32
                                   : use == Use::WindowIcon ? QImage::Format_ARGB32
                                                            : QImage::Format_ARGB32_Premultiplied;
     QImage image(art.width, art.height, format);
