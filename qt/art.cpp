@@ -17,18 +17,29 @@ namespace knuffeloor {
 
 namespace {
 
+// What a size is unpacked for: to be drawn, or to be handed to the window
+// system as a window's icon.
+enum class Use { Drawn, WindowIcon };
+
 // The packed picture as the pixmap that Qt makes of the decoded file: in the
 // format a pixmap keeps it in (premultiplied ARGB where a pixel is not opaque,
-// RGB32 where all are), so handing it over converts nothing.
-QPixmap unpack(const PackedArt &art)
+// RGB32 where all are), so handing it over converts nothing. A window icon
+// goes to the X server as plain ARGB, which Qt converts it to: so it is
+// unpacked in that format and kept so, with the very pixels that conversion
+// gives (a transparent pixel is all zero).
+QPixmap unpack(const PackedArt &art, Use use)
 {
     const bool opaque = std::all_of(art.colours.begin(), art.colours.end(),
                                     [](QRgb c) { return qAlpha(c) == 255; });
-    QImage image(art.width, art.height,
-                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QImage::Format format = opaque                   ? QImage::Format_RGB32
+                                  : use == Use::WindowIcon ? QImage::Format_ARGB32
+                                                           : QImage::Format_ARGB32_Premultiplied;
+    QImage image(art.width, art.height, format);
     std::array<QRgb, 256> pixelOf{};
-    std::transform(art.colours.begin(), art.colours.end(), pixelOf.begin(),
-                   [](QRgb c) { return qPremultiply(c); });
+    std::transform(art.colours.begin(), art.colours.end(), pixelOf.begin(), [&](QRgb c) {
+        const QRgb premultiplied = qPremultiply(c);
+        return format == QImage::Format_ARGB32 ? qUnpremultiply(premultiplied) : premultiplied;
+    });
     std::size_t at = 0;
     for (int y = 0; y < art.height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -38,7 +49,8 @@ QPixmap unpack(const PackedArt &art)
             x += count;
         }
     }
-    return QPixmap::fromImage(std::move(image));
+    return use == Use::WindowIcon ? QPixmap::fromImage(std::move(image), Qt::NoFormatConversion)
+                                  : QPixmap::fromImage(std::move(image));
 }
 
 // A picture in every size that is carried of it, each size unpacked only when
@@ -55,8 +67,9 @@ class ArtEngine final : public QIconEngine {
         QIcon icon;     // of pixmap, for scaled and greyed copies: null until needed
     };
 
-    explicit ArtEngine(QList<Variant> variants)
+    ArtEngine(QList<Variant> variants, Use use)
         : m_variants(std::move(variants))
+        , m_use(use)
     {
     }
 
@@ -79,7 +92,7 @@ class ArtEngine final : public QIconEngine {
     {
         Variant &variant = bestFor(size);
         if (variant.pixmap.isNull())
-            variant.pixmap = unpack(*variant.art);
+            variant.pixmap = unpack(*variant.art, m_use);
         // The picture as it is drawn nearly always: handed over as it is. A
         // plain QIcon would also file it in the process-wide QPixmapCache, under
         // a new key for every new pixmap, and the status window, built afresh
@@ -126,11 +139,10 @@ class ArtEngine final : public QIconEngine {
     }
 
     QList<Variant> m_variants;
+    Use m_use;
 };
 
-} // namespace
-
-QIcon loadArt(const QString &name)
+QIcon load(const QString &name, Use use)
 {
     // The sizes in the order a plain QIcon would hold them: small, plain, double.
     constexpr std::array<std::string_view, 3> suffixes = {"-16", "", "@2x"};
@@ -150,7 +162,19 @@ QIcon loadArt(const QString &name)
     for (const PackedArt *art : found)
         if (art)
             variants.append({art, QSize(art->width, art->height), QPixmap(), QIcon()});
-    return variants.isEmpty() ? QIcon() : QIcon(new ArtEngine(std::move(variants)));
+    return variants.isEmpty() ? QIcon() : QIcon(new ArtEngine(std::move(variants), use));
+}
+
+} // namespace
+
+QIcon loadArt(const QString &name)
+{
+    return load(name, Use::Drawn);
+}
+
+QIcon loadWindowIcon(const QString &name)
+{
+    return load(name, Use::WindowIcon);
 }
 
 } // namespace knuffeloor

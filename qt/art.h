@@ -12,4 +12,8 @@ namespace knuffeloor {
 // gives a null icon, which shows nothing.
 QIcon loadArt(const QString &name);
 
+// The same picture as a window's icon: its sizes are kept as the window system
+// takes them, in the pixels Qt would convert the drawn ones to.
+QIcon loadWindowIcon(const QString &name);
+
 } // namespace knuffeloor

@@ -55,7 +55,7 @@ void buildControls(const model::WindowDescription &window, QWidget *parent,
             widget->setFont(c.font.family == model::msSansSerif ? sansSerifFont(c.font.points)
                                                                 : comicFont(c.font.points));
         if (c.colour)
-            setTextColour(widget, QColor(c.colour->red, c.colour->green, c.colour->blue));
+            setTextColour(widget, toQColor(*c.colour));
         if (auto *frame = qobject_cast<QFrame *>(widget); frame && c.bordered)
             frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         if (!c.enabledAtStart)

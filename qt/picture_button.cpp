@@ -53,17 +53,27 @@ PictureButton::PictureButton(const QString &caption, const QIcon &picture, QWidg
     setIcon(picture);
     setIconSize(pictureSize);
 
-    // The care pictures are painted on silver, the classic grey button face,
-    // so the button keeps that face whatever the style's own would be.
-    QPalette face = palette();
-    face.setColor(QPalette::Button, faceColour);
-    face.setColor(QPalette::Light, Qt::white);
-    face.setColor(QPalette::Midlight, QColor(223, 223, 223));
-    face.setColor(QPalette::Dark, QColor(128, 128, 128));
-    face.setColor(QPalette::Shadow, Qt::black);
-    face.setColor(QPalette::ButtonText, Qt::black);
-    face.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    setPalette(face);
+    setPalette(facePalette());
+}
+
+// The care pictures are painted on silver, the classic grey button face, so
+// the button keeps that face whatever the style's own would be. Only the
+// face's roles are set here: setPalette() takes every other role from the
+// window the button is on, so one palette serves every button of any window.
+const QPalette &PictureButton::facePalette()
+{
+    static const QPalette face = [] {
+        QPalette p;
+        p.setColor(QPalette::Button, faceColour);
+        p.setColor(QPalette::Light, Qt::white);
+        p.setColor(QPalette::Midlight, QColor(223, 223, 223));
+        p.setColor(QPalette::Dark, QColor(128, 128, 128));
+        p.setColor(QPalette::Shadow, Qt::black);
+        p.setColor(QPalette::ButtonText, Qt::black);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+        return p;
+    }();
+    return face;
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

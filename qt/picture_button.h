@@ -19,6 +19,9 @@ class PictureButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+
+  private:
+    static const QPalette &facePalette();
 };
 
 } // namespace knuffeloor

@@ -1,6 +1,7 @@
 #include "window_look.h"
 
 #include "art.h"
+#include "model/layout.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -11,7 +12,7 @@ void dressWindow(QWidget *window, std::string_view name, const QString &title, Q
 {
     window->setObjectName(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
     window->setWindowTitle(title);
-    window->setWindowIcon(loadArt(QStringLiteral("knuffeloor")));
+    window->setWindowIcon(loadWindowIcon(QStringLiteral("knuffeloor")));
     window->setFixedSize(clientSize);
 
     // The background is fixed, so everything drawn on it is fixed too: a dark
@@ -20,8 +21,8 @@ void dressWindow(QWidget *window, std::string_view name, const QString &title, Q
     // value boxes' border stays grey, whatever the desktop's theme; the
     // selection keeps the theme's own pair of colours.
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 192));
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, toQColor(model::paleYellow));
+    palette.setColor(QPalette::WindowText, toQColor(model::labelText));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Shadow, QColor(118, 118, 118));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/control.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -21,5 +23,10 @@ inline constexpr Qt::WindowFlags fixedWindowFlags =
 void dressWindow(QWidget *window, std::string_view name, const QString &title, QSize clientSize);
 
 void setTextColour(QWidget *widget, const QColor &colour);
+
+inline QColor toQColor(model::Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 } // namespace knuffeloor

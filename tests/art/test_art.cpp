@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using knuffeloor::loadArt;
+using knuffeloor::loadWindowIcon;
 
 namespace {
 
@@ -80,6 +81,7 @@ class TestArt : public QObject {
   private slots:
     void windowsShowTheFilesPixels_data();
     void windowsShowTheFilesPixels();
+    void windowIconIsWhatQtSendsOfTheFile();
     void loadsAtItsSize_data();
     void loadsAtItsSize();
     void keyColours_data();
@@ -134,6 +136,23 @@ void TestArt::windowsShowTheFilesPixels()
                                                        expected.pixel(x, y))));
     }
     QCOMPARE(icon.availableSizes(), sizes);
+}
+
+// The window icon goes to the window system as plain ARGB: each size is, to the
+// byte, what Qt converts the drawn pixmap of the file to.
+void TestArt::windowIconIsWhatQtSendsOfTheFile()
+{
+    const QIcon icon = loadWindowIcon("knuffeloor");
+    for (const auto &[file, n] : iconFiles("knuffeloor")) {
+        const QImage decoded = QImageReader(artFile(file)).read();
+        QVERIFY2(!decoded.isNull(), qPrintable(file));
+        const QImage expected =
+            QPixmap::fromImage(decoded).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = icon.pixmap(QSize(n, n)).toImage();
+        QCOMPARE(shown.format(), QImage::Format_ARGB32);
+        QVERIFY2(shown == expected, qPrintable(file));
+    }
+    QCOMPARE(icon.availableSizes(), loadArt("knuffeloor").availableSizes());
 }
 
 void TestArt::loadsAtItsSize_data()

@@ -212,6 +212,7 @@ class LookTest : public QObject, protected knuffeloor::test::FormUnderTest {
     void shadowBetweenButtons_data();
     void shadowBetweenButtons();
     void titleFitsTheTitleBar();
+    void buttonsTakeTheNewTheme();
 
   private:
     void build();
@@ -344,6 +345,24 @@ void LookTest::shadowBetweenButtons()
         ++whiteWidth;
     QCOMPARE(darkWidth, line);
     QCOMPARE(whiteWidth, line);
+}
+
+// The buttons keep their own grey face, and take the rest from the theme they
+// are built in, also after another theme: the focus frame, for one, is drawn
+// in the theme's highlight.
+void LookTest::buttonsTakeTheNewTheme()
+{
+    build();
+    dropForm();
+    QVERIFY(applyTheme(Theme::DarkPalette));
+    build();
+    const QColor highlight = darkPalette().color(QPalette::Highlight);
+    const auto buttons = m_form->findChildren<QAbstractButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (const QAbstractButton *button : buttons) {
+        QCOMPARE(button->palette().color(QPalette::Highlight), highlight);
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(192, 192, 192));
+    }
 }
 
 void LookTest::titleFitsTheTitleBar()
