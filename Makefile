@@ -17,12 +17,17 @@
 #   build-windows, with what Windows users download: knuffeloor.exe, the portable
 #   zip and the installer (scripts/build-windows, packaging/windows).
 # make test-windows: the same, and run its tests under Wine (scripts/test-windows).
+# make web: build the web front end in build-web: the site (build-web/site/) and
+#   knuffeloor-<version>-web.zip (scripts/build-web).
+# make serve-web: serve build-web/site on http://127.0.0.1:$(WEB_PORT)/ with its headers.
+# make test-web: build it and test it in Debian's Chromium, headless (scripts/test-web).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 REPEAT ?= 20
 STRESS_RUNS ?= 300
+WEB_PORT ?= 8000
 # Builds of one commit are alike to the bit: every time stamp that a build writes
 # (embedded resources, the package's archives) is the last commit's time, unless
 # SOURCE_DATE_EPOCH says otherwise.
@@ -31,7 +36,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps configure build run test test-repeat stress-wayland-exit windows test-windows package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test test-repeat stress-wayland-exit windows test-windows web serve-web test-web package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -63,6 +68,15 @@ windows:
 
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
+
+web:
+	@JOBS=$(JOBS) scripts/build-web
+
+serve-web: web
+	web/serve.py --port $(WEB_PORT) build-web/site
+
+test-web:
+	@JOBS=$(JOBS) scripts/test-web
 
 # The package needs only the program; the rest of the build is not waited for.
 package: configure
@@ -97,4 +111,4 @@ bench-smoke:
 	    BENCH_WINDOWS_TESTS=ON bench/run
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows build-web

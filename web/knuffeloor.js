@@ -1,0 +1,177 @@
+// The page's front end: it draws what the window model says and forwards every
+// event to it. The model (core and model compiled to WebAssembly) owns the pet
+// and every rule; the page holds none. The markup is generated from the same
+// model, so the whole window is there before the module has loaded.
+import { wasiImports } from './wasi.js';
+
+const form1 = document.getElementById('Form1');
+const form2 = /** @type {HTMLDialogElement} */ (document.getElementById('Form2'));
+const question = /** @type {HTMLInputElement} */ (document.getElementById('Form1-Text1'));
+const speech = /** @type {HTMLElement} */ (document.getElementById('Form1-tekst'));
+const announcer = /** @type {HTMLElement} */ (document.getElementById('announcer'));
+
+/** Each window's controls by the model's number for them. */
+function controlsOf(/** @type {HTMLElement} */ window) {
+    /** @type {Map<number, HTMLElement>} */
+    const controls = new Map();
+    for (const element of window.querySelectorAll('[data-id]')) {
+        const control = /** @type {HTMLElement} */ (element);
+        controls.set(Number(control.dataset.id), control);
+    }
+    return controls;
+}
+const form1Controls = controlsOf(form1);
+const form2Controls = controlsOf(form2);
+
+/** @type {WebAssembly.Memory} */
+let memory;
+
+function text(/** @type {number} */ pointer, /** @type {number} */ length) {
+    return String.fromCharCode(...new Uint16Array(memory.buffer, pointer, length));
+}
+
+/** The number of the control that has the focus; 0 for none. */
+function focusedControl() {
+    const focused = document.activeElement;
+    return focused instanceof HTMLElement && form1.contains(focused) ? Number(focused.dataset.id ?? 0) : 0;
+}
+
+function button(/** @type {number} */ control) {
+    return /** @type {HTMLButtonElement} */ (form1Controls.get(control));
+}
+
+/** The speech's runs, the underlined ones being access-key marks. */
+let runs = /** @type {Node[]} */ ([]);
+
+/** @type {{ click(control: number): void, timer(): void, enter(): void,
+ *           questionChanged(): void, accessKey(letter: number): number, load(): void,
+ *           _initialize(): void }} */
+let model;
+
+const view = {
+    questionLength: () => question.value.length,
+    readQuestion: (/** @type {number} */ into) => {
+        const units = new Uint16Array(memory.buffer, into, question.value.length);
+        for (let i = 0; i < units.length; ++i)
+            units[i] = question.value.charCodeAt(i);
+    },
+    setQuestion: (/** @type {number} */ pointer, /** @type {number} */ length) => {
+        question.value = text(pointer, length);
+        // Setting the text raises the box's Change event, as typing does.
+        model.questionChanged();
+    },
+    selectQuestion: (/** @type {number} */ start, /** @type {number} */ length) => {
+        question.setSelectionRange(start, start + length);
+    },
+    beginSpeech: () => {
+        runs = [];
+    },
+    speechRun: (/** @type {number} */ pointer, /** @type {number} */ length, /** @type {number} */ underlined) => {
+        const run = document.createTextNode(text(pointer, length));
+        if (underlined) {
+            const mark = document.createElement('u');
+            mark.append(run);
+            runs.push(mark);
+        } else {
+            runs.push(run);
+        }
+    },
+    endSpeech: () => {
+        speech.replaceChildren(...runs);
+        // A new node in the polite live region: each line is announced, also
+        // one equal to the line before.
+        const line = document.createElement('p');
+        line.textContent = speech.textContent;
+        announcer.replaceChildren(line);
+    },
+    setControlEnabled: (/** @type {number} */ control, /** @type {number} */ enabled) => {
+        button(control).disabled = !enabled;
+    },
+    focusControl: (/** @type {number} */ control) => {
+        form1Controls.get(control)?.focus();
+    },
+    focusedControl,
+    statusValue: (/** @type {number} */ label, /** @type {number} */ pointer, /** @type {number} */ length) => {
+        const value = form2Controls.get(label);
+        if (value)
+            value.textContent = text(pointer, length);
+    },
+    showStatus: () => {
+        form2.showModal();
+    },
+    openHomePage: (/** @type {number} */ pointer, /** @type {number} */ length) => {
+        window.open(text(pointer, length), '_blank', 'noopener');
+    },
+    // The local time of day: WASI's clock knows no time zone.
+    secondsSinceMidnight: () => {
+        const now = new Date();
+        const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
+        return (now.getTime() - midnight.getTime()) / 1000;
+    },
+};
+
+function forwardInput() {
+    for (const [control, element] of form1Controls) {
+        if (element instanceof HTMLButtonElement || element.classList.contains('picture-box'))
+            element.addEventListener('click', () => model.click(control));
+    }
+    question.addEventListener('click', () => model.click(Number(question.dataset.id)));
+    question.addEventListener('input', () => model.questionChanged());
+    question.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && !event.isComposing) {
+            event.preventDefault();
+            model.enter();
+        }
+    });
+    // Alt with a letter, where the browser passes it on: the window's access
+    // keys. The browser's own chord (accesskey) has already acted when it
+    // marks the key as handled, so no button fires twice.
+    document.addEventListener('keydown', (event) => {
+        if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.defaultPrevented)
+            return;
+        const letter = /^Key([A-Z])$/.exec(event.code)?.[1] ?? /^Digit([0-9])$/.exec(event.code)?.[1];
+        if (!letter || form2.open)
+            return;
+        if (model.accessKey(letter.charCodeAt(0)))
+            event.preventDefault();
+    });
+    setInterval(() => model.timer(), 20000);
+}
+
+function forwardStatusInput() {
+    const ok = /** @type {HTMLButtonElement} */ (form2.querySelector('.button.default'));
+    const close = /** @type {HTMLButtonElement} */ (form2.querySelector('.close-box'));
+    ok.addEventListener('click', () => form2.close());
+    close.addEventListener('click', () => form2.close());
+    // Enter anywhere in the window clicks its default button; Esc does nothing.
+    form2.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+            event.preventDefault();
+        } else if (event.key === 'Enter' && event.target !== ok) {
+            event.preventDefault();
+            ok.click();
+        } else if (event.altKey && event.code === 'KeyO' && !event.defaultPrevented) {
+            event.preventDefault();
+            ok.click();
+        }
+    });
+    form2.addEventListener('cancel', (event) => event.preventDefault());
+}
+
+async function start() {
+    const imports = { knuffeloor: view, wasi_snapshot_preview1: wasiImports(() => memory) };
+    const { instance } = await WebAssembly.instantiateStreaming(fetch('knuffeloor.wasm'), imports);
+    const exports = /** @type {any} */ (instance.exports);
+    memory = exports.memory;
+    model = exports;
+    model._initialize();
+    model.load();
+    forwardInput();
+    forwardStatusInput();
+    question.focus();
+    document.documentElement.dataset.ready = '';
+}
+
+if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js');
+start();
