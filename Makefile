@@ -5,8 +5,9 @@
 # make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
 # make bench: measure start-up, memory and idle cost against a bare Qt window in a
 #   release build (build-bench) under Xvfb, and the Win32 program under Wine against
-#   a bare Win32 window (build-bench-windows); writes docs/performance.md (bench/run,
-#   bench/win32/run).
+#   a bare Win32 window (build-bench-windows), and the web page in Chromium against
+#   the same page without WebAssembly, with Lighthouse (build-web); writes
+#   docs/performance.md (bench/run, bench/win32/run, bench/web/run).
 # make bench-smoke: the same in a few seconds on the test builds (build-windows too),
 #   to see that it runs; its report goes to $(BUILD)/bench-smoke.md.
 # make test-repeat: the quick tests (all but the end-to-end and long ones), each
@@ -108,7 +109,7 @@ bench-smoke:
 	    BENCH_REPORT=$(BUILD)/bench-smoke.md BENCH_RUNS=2 BENCH_IDLE_SECONDS=2 \
 	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 \
 	    BENCH_WINDOWS_BUILD=build-windows BENCH_WINDOWS_BUILD_TYPE=$(BUILD_TYPE) \
-	    BENCH_WINDOWS_TESTS=ON bench/run
+	    BENCH_WINDOWS_TESTS=ON BENCH_LIGHTHOUSE_RUNS=1 bench/run
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows build-web
