@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The web page heard through Orca in Chromium, as a player who uses only the
+# keyboard hears it: each new line of the pet, announced by the page's polite
+# live region, a line equal to the one before included, and the status
+# window's numbers, each after its row's label. The site is served by
+# web/serve.py with its real headers; Chromium shows it as an app window on a
+# private X server and session (tests/orca/session.sh), with its renderer's
+# accessibility on, as a screen reader's user has it. Orca and Chromium run as
+# an unprivileged user (nobody), since Orca does not follow Chromium run as root.
+#
+# The page's timer keeps its own 20 s: the feeding is kept clear of a tick, and
+# the status window's numbers allow for the ticks since the page was ready.
+#
+# Usage: tests/web/orca.sh SITE FOLDER   (Orca's debug file and the logs stay in FOLDER)
+# Exits 77 (skipped) when another Orca runs for this user: Orca allows one.
+set -euo pipefail
+
+here=$(dirname "$(realpath "$0")")
+source "$here/../orca/session.sh"
+orca_alone "$@"
+
+user=nobody
+
+inside=false
+if orca_inside "$@"; then
+    inside=true
+    shift
+    url=$1
+    work=$2
+    log=$work/orca-debug.txt
+else
+    site=$(realpath "$1")
+    work=$2
+    [[ -f $site/index.html ]] || fail "no site in $site (make web builds it)"
+fi
+
+eten=("MMMMMMMM, das lekker!" "Smak, smak, smak...... BUUUUUUUUUUURRP!!!" "Dat smaakt naar meer!")
+etenGuard="Ik krijg onderhand kotsnijgingen!"
+
+# until_said TEXT: waits (at most 60 s) until Orca has said TEXT, and takes
+# everything said until then as heard.
+until_said() {
+    local text=$1 all i
+    for _ in $(seq 600); do
+        mapfile -t all < <(spoken)
+        for ((i = heard; i < ${#all[@]}; i++)); do
+            echo "orca: $step: '${all[i]}'"
+            if [[ ${all[i]} == "$text" ]]; then
+                heard=$((i + 1))
+                return 0
+            fi
+        done
+        heard=${#all[@]}
+        sleep 0.1
+    done
+    fail "$step: Orca did not say '$text'"
+}
+
+session() {
+    orca_start
+
+    # A profile of its own, which offers no translation of the Dutch page.
+    mkdir -p "$work/profile/Default"
+    echo '{"translate": {"enabled": false}}' >"$work/profile/Default/Preferences"
+    chromium --force-renderer-accessibility --user-data-dir="$work/profile" --no-first-run \
+        --no-default-browser-check --password-store=basic --disable-background-networking \
+        --disable-component-update --disable-gpu --window-position=0,0 --window-size=480,440 \
+        --app="$url" >"$work/chromium.log" 2>&1 &
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
+        fail "no window titled 'Knuffeloor - ...' appeared"
+    # There is no window manager to give the new window the focus.
+    xdotool windowfocus "$window"
+
+    # The page gives the question box the focus once its module runs, and
+    # starts its timer just before.
+    step=start
+    until_said "Type een vraag: entry."
+    local loaded
+    loaded=$(milliseconds)
+
+    # Two meals fill the pet; the two after them are refused with one line,
+    # twice, which must be heard twice. A tick would make it hungry again, so
+    # the feeding starts well clear of one: it takes a few seconds, three or
+    # four times that on a busy machine.
+    local phase=$((($(milliseconds) - loaded) % 20000))
+    if ((phase > 8000)); then
+        sleep $(((21000 - phase) / 1000 + 1))
+    fi
+    step=Tab
+    key Tab
+    said 2
+    expect 0 "Eten push button."
+    expect 1 "Browse mode"
+
+    local i
+    for i in 1 2; do
+        step="meal $i"
+        key space
+        said 1
+        expect 0 "${eten[@]}"
+    done
+    for i in 1 2; do
+        step="refused meal $i"
+        key space
+        said 1
+        expect 0 "$etenGuard"
+    done
+
+    step="to Status"
+    local button
+    for button in Straf Aaien Wassen Status; do
+        key Tab
+        said 1
+        expect 0 "$button push button."
+    done
+
+    # Two meals: honger 100 and schoon 90; two refusals: vrolijk 30. Each tick
+    # since the page was ready took 5 off each; the window reads them once,
+    # somewhere between the key and the words (the timer started at most a
+    # moment before the page was heard to be ready).
+    step="status window"
+    local pressed after
+    pressed=$(milliseconds)
+    key space
+    said 2
+    after=$(milliseconds)
+    local ticks found=false
+    for ((ticks = (pressed - loaded) / 20000; ticks <= (after - loaded + 2000) / 20000; ticks++)); do
+        local pattern="^Status\.\.\. .*Vrolijkheid: $((30 - 5 * ticks))[^0-9].*Honger: $((100 - 5 * ticks))[^0-9].*Schoon: $((90 - 5 * ticks))[^0-9]"
+        [[ ${got[0]} =~ $pattern ]] && found=true
+    done
+    $found || fail "status window: not the title and each row's label with its number after $((
+        (pressed - loaded) / 20000)) or more ticks: '${got[0]}'"
+    expect 1 "OK push button."
+    key Return
+}
+
+if $inside; then
+    session
+    exit
+fi
+
+orca_setup "$work"
+# The site on a free port of this machine, with the headers a server sends.
+: >"$work/serve.log"
+"$here/../../web/serve.py" --port 0 "$site" >"$work/serve.log" 2>&1 9>&- &
+url=
+for _ in $(seq 100); do
+    url=$(sed -n 's/^serving //p' "$work/serve.log")
+    [[ -n $url ]] && break
+    sleep 0.1
+done
+[[ -n $url ]] || fail "web/serve.py did not start: $(cat "$work/serve.log")"
+
+as_user=()
+if (($(id -u) == 0)); then
+    mkdir -p "$work/home"
+    chown -R "$user:" "$work" "$XDG_RUNTIME_DIR"
+    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups
+        env HOME="$work/home" USER="$user" LOGNAME="$user")
+fi
+orca_session "${as_user[@]}" -- "$url" "$work"
+orca_finish
