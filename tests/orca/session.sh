@@ -44,12 +44,12 @@ spoken() {
 heard=0 # utterances already checked
 step=
 
-# said N: waits until N more utterances have come (at most 15 s), then a
-# moment for any that should not come, and leaves them in the array `got`.
+# said N [SECONDS]: waits until N more utterances have come (at most SECONDS,
+# 15 by default), then a moment for any that should not come, and leaves them
+# in the array `got`.
 said() {
-    local n=$1 all
-    for _ in $(seq 150); do
-        (($(spoken | wc -l) >= heard + n)) && break
+    local n=$1 all deadline=$((SECONDS + ${2:-15}))
+    until (($(spoken | wc -l) >= heard + n)) || ((SECONDS >= deadline)); do
         sleep 0.1
     done
     sleep 0.3
@@ -91,15 +91,19 @@ milliseconds() {
 # Inside the session: the accessibility bus, then Orca, heard saying it is on.
 orca_start() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/at-spi.log" &
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    # A busy machine (tests side by side on two cores) takes seconds here.
+    local deadline=$((SECONDS + 60))
+    until dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+        ((SECONDS < deadline)) ||
+            fail "waited 60 s in vain for the accessibility bus (org.a11y.Bus): $(tail -n 5 "$work/at-spi.log")"
         sleep 0.1
     done
 
     orca --debug-file="$log" -u "$work/prefs" >"$work/orca.log" 2>&1 &
+    # Orca starting on a busy machine: Python, its modules, the speech server.
     step=orca
-    said 1
+    said 1 60
     expect 0 "Screen reader on."
 }
 

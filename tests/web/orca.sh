@@ -37,23 +37,33 @@ fi
 eten=("MMMMMMMM, das lekker!" "Smak, smak, smak...... BUUUUUUUUUUURRP!!!" "Dat smaakt naar meer!")
 etenGuard="Ik krijg onderhand kotsnijgingen!"
 
-# until_said TEXT: waits (at most 60 s) until Orca has said TEXT, and takes
-# everything said until then as heard.
+# until_said TEXT...: waits (at most 60 s) until Orca has said each TEXT, in
+# any order, and then until it has been quiet for a second and a half; takes
+# everything said until then as heard, and the time (ms) when it saw the first
+# TEXT in `said_at`. What a page's loading brings (its title, its
+# landmarks, the mode) comes in an order of its own.
 until_said() {
-    local text=$1 all i
-    for _ in $(seq 600); do
+    local all i left=("$@") first=$1 deadline=$((SECONDS + 60)) quiet=0
+    while ((${#left[@]} > 0 || quiet < 15)); do
+        ((SECONDS < deadline)) || fail "$step: Orca did not say: $(printf "'%s' " "${left[@]}")"
         mapfile -t all < <(spoken)
-        for ((i = heard; i < ${#all[@]}; i++)); do
-            echo "orca: $step: '${all[i]}'"
-            if [[ ${all[i]} == "$text" ]]; then
-                heard=$((i + 1))
-                return 0
-            fi
-        done
-        heard=${#all[@]}
+        if ((${#all[@]} > heard)); then
+            quiet=0
+            for ((i = heard; i < ${#all[@]}; i++)); do
+                echo "orca: $step: '${all[i]}'"
+                local rest=() text
+                for text in "${left[@]}"; do
+                    [[ $text == "${all[i]}" ]] || rest+=("$text")
+                done
+                [[ ${all[i]} == "$first" ]] && said_at=$(milliseconds)
+                left=("${rest[@]}")
+            done
+            heard=${#all[@]}
+        else
+            quiet=$((quiet + 1))
+        fi
         sleep 0.1
     done
-    fail "$step: Orca did not say '$text'"
 }
 
 session() {
@@ -67,17 +77,17 @@ session() {
         --disable-component-update --disable-gpu --window-position=0,0 --window-size=480,440 \
         --app="$url" >"$work/chromium.log" 2>&1 &
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
-        fail "no window titled 'Knuffeloor - ...' appeared"
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
+        fail "no window titled 'Knuffeloor - ...' appeared in 60 s"
     # There is no window manager to give the new window the focus.
     xdotool windowfocus "$window"
 
     # The page gives the question box the focus once its module runs, and
-    # starts its timer just before.
+    # starts its timer just before; the time counts from when Orca said so.
     step=start
+    local loaded said_at
     until_said "Type een vraag: entry."
-    local loaded
-    loaded=$(milliseconds)
+    loaded=$said_at
 
     # Two meals fill the pet; the two after them are refused with one line,
     # twice, which must be heard twice. A tick would make it hungry again, so
