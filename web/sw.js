@@ -2,7 +2,7 @@
 // network gone. Each version of the site has a cache of its own, named after
 // its contents; a new version fills its cache, then deletes every other one.
 const cacheName = 'knuffeloor-@CACHE_VERSION@';
-const files = [@CACHE_FILES@];
+const files = [/* @CACHE_FILES@ */];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
