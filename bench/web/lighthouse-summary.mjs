@@ -32,7 +32,7 @@ for (const [id, category] of Object.entries(reports[0].categories)) {
 /** @type {Map<string, { title: string, categories: string[], runs: number, values: string[] }>} */
 const short = new Map();
 for (const report of reports) {
-    for (const [categoryId, category] of Object.entries(report.categories)) {
+    for (const category of Object.values(report.categories)) {
         for (const reference of category.auditRefs) {
             const audit = report.audits[reference.id];
             if (reference.weight === 0 || audit.score === null || audit.score >= 1)
