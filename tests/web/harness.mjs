@@ -41,13 +41,15 @@ export async function serve({ folder = site, port = 0 } = {}) {
         });
         server.on('exit', (code) => reject(new Error(`web/serve.py ended with ${code}`)));
     });
+    const ended = new Promise((done) => server.once('exit', done));
     return {
         origin,
         port: Number(new URL(origin).port),
-        stop: () => new Promise((done) => {
-            server.once('exit', done);
+        // May be called more than once: a test that stops it early, then its cleanup.
+        stop: () => {
             server.kill();
-        }),
+            return ended;
+        },
     };
 }
 
