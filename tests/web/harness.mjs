@@ -1,10 +1,9 @@
 // What the web tests share: the built site served by web/serve.py on
 // 127.0.0.1 with its real headers, Debian's Chromium driven headless through
-// Playwright with a fresh profile each time, and a watch on every page for
+// Playwright on a fresh profile, a new context for each test, and a watch on every page for
 // requests that leave the origin, CSP violations and script errors.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -58,19 +57,28 @@ const chromiumFlags = [
     '--disable-sync', '--no-first-run',
 ];
 
+/** @type {Promise<import('playwright-core').Browser> | undefined} */
+let chromiumStarted;
+
+/** Ends the Chromium of this test file; each file's last hook calls it. */
+export async function closeChromium() {
+    const started = chromiumStarted;
+    chromiumStarted = undefined;
+    await (await started)?.close();
+}
+
 /**
- * Debian's Chromium, headless, on a profile of its own. Every page it opens is
- * watched: `problems` collects each request outside `origin`, each console
- * error (a CSP violation is one) and each uncaught error.
+ * Debian's Chromium, headless, on a fresh profile of its own (started once for
+ * a test file), and in it a new context for a test: nothing is kept from
+ * another test. Every page it opens is watched: `problems` collects each
+ * console error (a CSP violation is one) and each uncaught error, `foreign`
+ * each request outside `origin`.
  * @param {string} origin
  * @param {import('playwright-core').BrowserContextOptions} [options]
  */
 export async function openBrowser(origin, options = {}) {
-    const profile = mkdtempSync(join(tmpdir(), 'knuffeloor-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        args: chromiumFlags,
+    chromiumStarted ??= chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags });
+    const context = await (await chromiumStarted).newContext({
         viewport: { width: 640, height: 480 },
         timezoneId: 'Europe/Amsterdam',
         locale: 'nl-NL',
@@ -102,10 +110,7 @@ export async function openBrowser(origin, options = {}) {
         context,
         problems,
         foreign,
-        close: async () => {
-            await context.close();
-            rmSync(profile, { recursive: true, force: true });
-        },
+        close: () => context.close(),
     };
 }
 

@@ -2,7 +2,7 @@
 // input reaches the window model, and what it says comes back on the page.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
-import { centreOf, clickOn, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
+import { centreOf, clickOn, closeChromium, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
 
 /** @type {Awaited<ReturnType<typeof serve>>} */
 let server;
@@ -15,6 +15,7 @@ before(async () => {
     server = await serve();
 });
 after(async () => {
+    await closeChromium();
     await server.stop();
 });
 beforeEach(async () => {

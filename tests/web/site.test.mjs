@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { describe, it } from 'node:test';
-import { lines, openBrowser, openPage, serve, site, speechOf, waitFor } from './harness.mjs';
+import { after, describe, it } from 'node:test';
+import { closeChromium, lines, openBrowser, openPage, serve, site, speechOf, waitFor } from './harness.mjs';
 
 /**
  * One server and one browser for a test, both ended whatever happens.
@@ -28,6 +28,8 @@ async function withBrowser(test, options = {}, folder = site) {
         await server.stop();
     }
 }
+
+after(closeChromium);
 
 describe('the server and the policy', () => {
     it('sends the page\'s policy, WebAssembly as application/wasm, and each file its type', async () => {
