@@ -110,12 +110,21 @@ const view = {
     },
 };
 
+/** A click on the main window: none while the status window is open, which the
+ * browser's access-key chord would otherwise still deliver to its buttons. */
+function clickOf(/** @type {number} */ control) {
+    return () => {
+        if (!form2.open)
+            model.click(control);
+    };
+}
+
 function forwardInput() {
     for (const [control, element] of form1Controls) {
         if (element instanceof HTMLButtonElement || element.classList.contains('picture-box'))
-            element.addEventListener('click', () => model.click(control));
+            element.addEventListener('click', clickOf(control));
     }
-    question.addEventListener('click', () => model.click(Number(question.dataset.id)));
+    question.addEventListener('click', clickOf(Number(question.dataset.id)));
     question.addEventListener('input', () => model.questionChanged());
     question.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.isComposing) {

@@ -136,6 +136,19 @@ export async function waitFor(/** @type {() => boolean | Promise<boolean>} */ co
     }
 }
 
+/**
+ * Alt with a letter as the browser gets it from the keyboard, with the letter's
+ * text, so that its own access-key chord (the accesskey attribute) acts first.
+ * (Playwright's Alt+key sends no text, and reaches only the page's keydown.)
+ */
+export async function browserChord(/** @type {import('playwright-core').Page} */ page, /** @type {string} */ letter) {
+    const session = await page.context().newCDPSession(page);
+    const key = { modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`, windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: letter, unmodifiedText: letter, ...key });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    await session.detach();
+}
+
 /** The speech label's text as shown (access-key marks already drawn). */
 export function speechOf(/** @type {import('playwright-core').Page} */ page) {
     return page.locator('#Form1-tekst').innerText();

@@ -2,7 +2,7 @@
 // input reaches the window model, and what it says comes back on the page.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
-import { centreOf, clickOn, closeChromium, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
+import { browserChord, centreOf, clickOn, closeChromium, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
 
 /** @type {Awaited<ReturnType<typeof serve>>} */
 let server;
@@ -20,9 +20,11 @@ after(async () => {
 });
 beforeEach(async () => {
     browser = await openBrowser(server.origin);
-    // The page's clock is the test's: the timer fires when the test says.
+    // The page's clock is the test's, standing still: the timer fires when the
+    // test says, and each draw of the pet is the same in every run.
     const first = browser.context.pages()[0] ?? (await browser.context.newPage());
     await first.clock.install({ time: new Date('2026-03-02T10:15:00+01:00') });
+    await first.clock.pauseAt(new Date('2026-03-02T10:15:01+01:00'));
     page = await openPage(browser.context, server.origin);
 });
 afterEach(async () => {
@@ -93,11 +95,16 @@ describe('care buttons and the pet', () => {
     });
 
     it('shows the "&" of the straf line as marks: not drawn, the next character underlined', async () => {
-        for (let i = 0; i < 20 && (await speechOf(page)) !== lines.straf[1].replaceAll('&', ''); ++i) {
+        // The pet draws from the time of day: a fresh pet each second until it
+        // says that line.
+        const line = lines.straf[1].replaceAll('&', '');
+        for (let i = 0; i < 30 && (await speechOf(page)) !== line; ++i) {
             await page.clock.runFor(1000);
+            await page.reload();
+            await page.waitForSelector('html[data-ready]');
             await clickOn(page, '#Form1-Command3');
         }
-        assert.equal(await speechOf(page), lines.straf[1].replaceAll('&', ''));
+        assert.equal(await speechOf(page), line);
         assert.deepEqual(await page.locator('#Form1-tekst u').allInnerTexts(), ['Ü', '(']);
     });
 });
@@ -167,25 +174,33 @@ describe('questions', () => {
 });
 
 describe('access keys', () => {
-    it('Alt+E feeds the pet once: the browser\'s chord and the window\'s key do not both fire', async () => {
-        await page.keyboard.press('Alt+E');
-        assert.ok(lines.eten.includes(await speechOf(page)));
-        assert.equal(await statusNumbers(page), '50/75/95');
-    });
+    // Alt+letter both as the page's keydown alone (Playwright's) and as the
+    // browser's own access-key chord, which acts before the page sees the key.
+    const paths = {
+        'the window\'s key': (/** @type {string} */ letter) => page.keyboard.press(`Alt+${letter.toUpperCase()}`),
+        'the browser\'s chord': (/** @type {string} */ letter) => browserChord(page, letter),
+    };
+    for (const [path, press] of Object.entries(paths)) {
+        it(`Alt+E by ${path} feeds the pet once`, async () => {
+            await press('e');
+            assert.ok(lines.eten.includes(await speechOf(page)));
+            assert.equal(await statusNumbers(page), '50/75/95');
+        });
 
-    it('Alt+S moves the focus between "Straf" and "Status" and never clicks', async () => {
-        const seen = [];
-        for (let i = 0; i < 3; ++i) {
-            await page.keyboard.press('Alt+S');
-            seen.push(await focused());
-        }
-        assert.deepEqual(seen, ['Form1-Command3', 'Form1-Command6', 'Form1-Command3']);
-        assert.equal(await speechOf(page), lines.begroeting[0]);
-        assert.equal(await page.locator('#Form2[open]').count(), 0);
-        // Space clicks the one that has the focus.
-        await page.keyboard.press('Space');
-        assert.ok(lines.straf.map((line) => line.replaceAll('&', '')).includes(await speechOf(page)));
-    });
+        it(`Alt+S by ${path} moves the focus between "Straf" and "Status" and never clicks`, async () => {
+            const seen = [];
+            for (let i = 0; i < 3; ++i) {
+                await press('s');
+                seen.push(await focused());
+            }
+            assert.deepEqual(seen, ['Form1-Command3', 'Form1-Command6', 'Form1-Command3']);
+            assert.equal(await speechOf(page), lines.begroeting[0]);
+            assert.equal(await page.locator('#Form2[open]').count(), 0);
+            // Space clicks the one that has the focus.
+            await page.keyboard.press('Space');
+            assert.ok(lines.straf.map((line) => line.replaceAll('&', '')).includes(await speechOf(page)));
+        });
+    }
 
     it('Alt+V does nothing while the box is empty', async () => {
         await page.keyboard.press('Alt+V');
@@ -225,6 +240,7 @@ describe('the status window', () => {
             assert.equal(await page.locator('#Form2[open]').count(), 1, `open after ${key}`);
             assert.ok(['Form2-Command1', ''].includes(await focused()), `focus after ${key}`);
         }
+        await browserChord(page, 'e');
         await clickOn(page, '#Form1-Command2');
         await page.mouse.click(20, 380);
         assert.equal(await speechOf(page), lines.begroeting[0]);
