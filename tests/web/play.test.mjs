@@ -220,6 +220,37 @@ describe('time', () => {
     });
 });
 
+describe('the draws', () => {
+    // What the pet says when touched six times, a second apart, from a clock
+    // standing at `time` in `timezoneId`.
+    const sayings = async (/** @type {string} */ timezoneId, /** @type {string} */ time) => {
+        const other = await openBrowser(server.origin, { timezoneId });
+        try {
+            const first = await other.context.newPage();
+            await first.clock.install({ time: new Date(time) });
+            await first.clock.pauseAt(new Date(new Date(time).getTime() + 1000));
+            const tab = await openPage(other.context, server.origin);
+            const said = [];
+            for (let i = 0; i < 6; ++i) {
+                await tab.clock.runFor(1000);
+                await clickOn(tab, '#Form1-Image1');
+                said.push(await speechOf(tab));
+            }
+            return said;
+        } finally {
+            await other.close();
+        }
+    };
+
+    it('are reseeded from the player\'s local time of day, not the universal one', async () => {
+        const amsterdam = await sayings('Europe/Amsterdam', '2026-03-02T10:15:00+01:00');
+        // The same time of day in another zone: the same lines.
+        assert.deepEqual(await sayings('Asia/Kolkata', '2026-03-02T10:15:00+05:30'), amsterdam);
+        // The same moment in another zone, another time of day: other lines.
+        assert.notDeepEqual(await sayings('Asia/Kolkata', '2026-03-02T10:15:00+01:00'), amsterdam);
+    });
+});
+
 describe('the status window', () => {
     it('shows 50/50/100 at start, keeps them while a tick comes behind it, and 45/45/95 when opened again', async () => {
         await clickOn(page, '#Form1-Command6');
@@ -231,6 +262,16 @@ describe('the status window', () => {
         await page.keyboard.press('Enter');
         assert.equal(await page.locator('#Form2[open]').count(), 0);
         assert.equal(await statusNumbers(page), '45/45/95');
+    });
+
+    it('closes with Alt+O, by the page\'s key and by the browser\'s chord', async () => {
+        for (const press of [() => page.keyboard.press('Alt+O'), () => browserChord(page, 'o')]) {
+            await clickOn(page, '#Form1-Command6');
+            await page.waitForSelector('#Form2[open]');
+            await press();
+            assert.equal(await page.locator('#Form2[open]').count(), 0);
+            assert.equal(await focused(), 'Form1-Command6');
+        }
     });
 
     it('is modal: the focus stays in it, the main window takes no input, Esc does nothing', async () => {
