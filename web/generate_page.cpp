@@ -110,6 +110,19 @@ std::string accessKeyAttribute(const WindowDescription &window, const Control &c
     return " accesskey=\"" + std::string(1, static_cast<char>(*key - U'A' + U'a')) + "\"";
 }
 
+// A window first gives the focus to the first control in tab order that can
+// take it: the question box, the status window's "&OK". The page gives it
+// before its module has loaded, so the player can type at once.
+std::string autofocus(const WindowDescription &window, const Control &c)
+{
+    const Control *first = nullptr;
+    window.forEachInTabOrder([&](const Control &candidate) {
+        if (!first && candidate.enabledAtStart)
+            first = &candidate;
+    });
+    return first == &c ? " autofocus" : "";
+}
+
 std::string controlMarkup(const WindowDescription &window, const Control &c)
 {
     const std::string id = elementId(window, c.name);
@@ -121,15 +134,13 @@ std::string controlMarkup(const WindowDescription &window, const Control &c)
     case ControlKind::PictureButton:
         out << "<button type=\"button\"" << common << " class=\"button"
             << (c.defaultButton ? " default" : "") << "\"" << accessKeyAttribute(window, c)
-            << (c.enabledAtStart ? "" : " disabled")
-            // The default button has the focus from the moment its window shows.
-            << (c.defaultButton ? " autofocus" : "") << ">"
+            << (c.enabledAtStart ? "" : " disabled") << autofocus(window, c) << ">"
             << picture(c.picture, {0, 0, 32, 32}, "", "") << "<span class=\"caption\">"
             << markup(c.text) << "</span></button>\n";
         break;
     case ControlKind::TextBox: {
         const std::string_view label = c.labelledBy;
-        out << "<input type=\"text\"" << common << " class=\"textbox\" autocomplete=\"off\""
+        out << "<input type=\"text\"" << common << autofocus(window, c) << " class=\"textbox\" autocomplete=\"off\""
             << " spellcheck=\"false\" autocapitalize=\"off\" enterkeyhint=\"send\"";
         if (!label.empty())
             out << " aria-labelledby=\"" << elementId(window, label) << "\"";

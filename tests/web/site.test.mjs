@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, it } from 'node:test';
-import { closeChromium, lines, openBrowser, openPage, serve, site, speechOf, waitFor } from './harness.mjs';
+import { closeChromium, lines, openBrowser, openPage, root, serve, site, speechOf, waitFor } from './harness.mjs';
 
 /**
  * One server and one browser for a test, both ended whatever happens.
@@ -71,6 +71,32 @@ describe('the server and the policy', () => {
                 local: localStorage.length, session: sessionStorage.length,
                 databases: (await indexedDB.databases()).length,
             })), { local: 0, session: 0, databases: 0 });
+        });
+    });
+});
+
+describe('the page before its module', () => {
+    it('shows the whole window, with the focus in the question box, while the module is still on its way', async () => {
+        await withBrowser(async (server, browser) => {
+            /** @type {() => void} */
+            let release = () => {};
+            const held = new Promise((resolveHeld) => {
+                release = () => resolveHeld(undefined);
+            });
+            await browser.context.route('**/knuffeloor.wasm', async (route) => {
+                await held;
+                await route.continue();
+            });
+            const page = await browser.context.newPage();
+            await page.goto(`${server.origin}/`);
+            const layout = readFileSync(join(root, 'tests/support/layout.txt'), 'utf8');
+            const controls = layout.split('\n').filter((line) => /^Form1 +\| (?!Form1)/.test(line)).length;
+            assert.equal(await page.evaluate(() => [...document.querySelectorAll('#Form1 [data-id]')]
+                .filter((element) => element.getBoundingClientRect().width > 0).length), controls);
+            assert.equal(await page.evaluate(() => document.activeElement?.id), 'Form1-Text1');
+            assert.equal(await page.locator('html[data-ready]').count(), 0);
+            release();
+            await page.waitForSelector('html[data-ready]');
         });
     });
 });
