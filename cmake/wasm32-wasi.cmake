@@ -16,7 +16,9 @@ set(CMAKE_RANLIB llvm-ranlib-14)
 
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Os -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mexec-model=reactor")
+
+# The tests are WASI commands, which Node runs (tests/web/wasi-run.mjs).
+cmake_path(SET CMAKE_CROSSCOMPILING_EMULATOR NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../tests/web/wasi-run.mjs)
 
 # Only the wasm32-wasi sysroot, never the host's headers or libraries.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi /usr/include/wasm32-wasi)

@@ -28,6 +28,21 @@ std::optional<char32_t> accessKey(std::string_view caption)
     return std::nullopt;
 }
 
+ShownCaption shownCaption(std::string_view caption)
+{
+    ShownCaption shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            // The first single mark gives the key, as accessKey reads it.
+            if (caption[i] != '&' && !shown.keyAt)
+                shown.keyAt = shown.text.size();
+        }
+        shown.text += caption[i];
+    }
+    return shown;
+}
+
 std::optional<AccessKeyAction> resolveAccessKey(const WindowDescription &window, char32_t letter,
                                                 std::string_view focused,
                                                 const std::function<bool(std::string_view)> &isEnabled)

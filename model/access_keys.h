@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace knuffeloor::model {
@@ -11,6 +12,16 @@ namespace knuffeloor::model {
 // The access key of a caption: the letter after its "&", in upper case ("&&"
 // is a plain "&"); none when the caption has no such mark.
 std::optional<char32_t> accessKey(std::string_view caption);
+
+// A caption as it is drawn: its text without the marks ("&&" is one "&"),
+// and where in that text (in bytes) the access key's letter stands, to be
+// underlined; none when it has no key.
+struct ShownCaption {
+    std::string text;
+    std::optional<std::size_t> keyAt;
+    friend bool operator==(const ShownCaption &, const ShownCaption &) = default;
+};
+ShownCaption shownCaption(std::string_view caption);
 
 // What Alt with a letter does in a window.
 struct AccessKeyAction {

@@ -46,10 +46,18 @@ struct Control {
     bool bordered = false;     // a single-line border
     bool enabledAtStart = true;
     bool defaultButton = false; // Enter clicks it
-    // What assistive technology is told the control is called, where its text
-    // does not say it; empty and `hidden` for decoration it is not shown at all.
+    // What assistive technology is told the control is called, where neither
+    // its text nor a label says it (see accessibleName in accessible_name.h).
     std::string_view accessibleName;
-    bool hidden = false;
+    // The label in the same window whose text names this control ("Type een
+    // vraag:" the question box); empty for none.
+    std::string_view labelledBy;
+    // The label in the same window that says more of it (a number's legend);
+    // empty for none.
+    std::string_view describedBy;
+    // A picture that assistive technology is not shown at all: the balloon,
+    // whose speech label inside it speaks for it. It has no Click either.
+    bool decoration = false;
 };
 
 // A window: its id, title, client size and background, and its controls from

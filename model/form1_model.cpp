@@ -1,5 +1,6 @@
 #include "form1_model.h"
 
+#include "control_names.h"
 #include "layout.h"
 #include "text.h"
 
@@ -7,8 +8,9 @@ namespace knuffeloor::model {
 
 namespace {
 
-constexpr std::string_view vraagButton = "Command1";
-constexpr std::string_view questionBox = "Text1";
+namespace n = names::form1;
+constexpr std::string_view vraagButton = n::Command1;
+constexpr std::string_view questionBox = n::Text1;
 
 } // namespace
 
@@ -25,21 +27,21 @@ void Form1Model::timer()
 
 void Form1Model::click(std::string_view control)
 {
-    if (control == "Image1")
+    if (control == n::Image1)
         apply(m_pet.aanraken());
-    else if (control == "Command2")
+    else if (control == n::Command2)
         apply(m_pet.eten());
-    else if (control == "Command3")
+    else if (control == n::Command3)
         apply(m_pet.straf());
-    else if (control == "Command4")
+    else if (control == n::Command4)
         apply(m_pet.aaien());
-    else if (control == "Command5")
+    else if (control == n::Command5)
         apply(m_pet.wassen());
     else if (control == vraagButton && m_vraagEnabled)
         ask();
-    else if (control == "Command6")
-        m_view.showStatus(statusTexts(m_pet));
-    else if (control == "Command7")
+    else if (control == n::Command6)
+        m_view.showStatus(m_pet);
+    else if (control == n::Command7)
         m_view.openHomePage();
     else if (control == questionBox)
         // Every click selects the whole text, so typing next replaces it.
@@ -57,21 +59,21 @@ void Form1Model::questionChanged()
     const bool hasText = !m_view.question().empty();
     // A question asked with the button itself may empty the box; the focus
     // then goes back to the box, so the next question can be typed at once.
-    if (!hasText && m_view.focused() == vraagButton)
-        m_view.setFocus(questionBox);
+    if (!hasText && m_view.focusedControl() == vraagButton)
+        m_view.focusControl(questionBox);
     m_vraagEnabled = hasText;
-    m_view.setEnabled(vraagButton, hasText);
+    m_view.setControlEnabled(vraagButton, hasText);
 }
 
 bool Form1Model::accessKey(char32_t letter)
 {
     const std::optional<AccessKeyAction> action =
-        resolveAccessKey(form1(), letter, m_view.focused(),
+        resolveAccessKey(form1(), letter, m_view.focusedControl(),
                          [this](std::string_view name) { return isEnabled(name); });
     if (!action)
         return false;
     if (action->kind == AccessKeyAction::Kind::Focus)
-        m_view.setFocus(action->control);
+        m_view.focusControl(action->control);
     else
         click(action->control);
     return true;

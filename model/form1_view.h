@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status_texts.h"
+#include "core/pet.h"
 
 #include <string>
 #include <string_view>
@@ -26,14 +26,16 @@ class Form1View {
     // assistive technology that the pet has said something new.
     virtual void setSpeech(std::string_view text) = 0;
 
-    virtual void setEnabled(std::string_view control, bool enabled) = 0;
-    virtual void setFocus(std::string_view control) = 0;
+    // Named so as not to hide a toolkit's own calls (QWidget::setEnabled ...).
+    virtual void setControlEnabled(std::string_view control, bool enabled) = 0;
+    virtual void focusControl(std::string_view control) = 0;
     // The control that has the keyboard focus; empty when none of them has.
-    virtual std::string focused() const = 0;
+    virtual std::string focusedControl() const = 0;
 
-    // Shows the status window `Form2` modally with these numbers, and returns
-    // when it has closed; the timer goes on meanwhile.
-    virtual void showStatus(const StatusTexts &numbers) = 0;
+    // Shows the status window `Form2` modally, whose Form2Model reads the
+    // pet's vitals as it loads, and returns when it has closed; the timer
+    // goes on meanwhile.
+    virtual void showStatus(const Pet &pet) = 0;
     // Hands the request to open the home page to the shell, with the main
     // window as owner.
     virtual void openHomePage() = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_names.h"
 #include "core/pet.h"
 
 #include <array>
@@ -14,7 +15,7 @@ using StatusTexts = std::array<std::string, 3>;
 StatusTexts statusTexts(const Pet &pet);
 
 // The value labels, in the order of the texts.
-inline constexpr std::array<std::string_view, 3> valueLabels{"lblvrolijk", "lblhonger",
-                                                               "lblschoon"};
+inline constexpr std::array<std::string_view, 3> valueLabels{
+    names::form2::lblvrolijk, names::form2::lblhonger, names::form2::lblschoon};
 
 } // namespace knuffeloor::model

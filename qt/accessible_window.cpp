@@ -8,7 +8,8 @@ namespace {
 
 bool isDecoration(const QWidget *widget)
 {
-    return qobject_cast<const Picture *>(widget) && widget->accessibleName().isEmpty();
+    const auto *picture = qobject_cast<const Picture *>(widget);
+    return picture && picture->isDecoration();
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace knuffeloor {
 
 // The main window as assistive technology sees it: a window (a frame to
 // AT-SPI) whose children are its controls, less the pictures that are mere
-// decoration (a Picture without an accessible name), such as the balloon.
+// decoration (the layout says which), such as the balloon.
 class AccessibleWindow : public QAccessibleWidget {
   public:
     explicit AccessibleWindow(QWidget *window);

@@ -62,10 +62,16 @@ void buildControls(const model::WindowDescription &window, QWidget *parent,
             widget->setEnabled(false);
         if (auto *button = qobject_cast<QPushButton *>(widget); button && c.defaultButton)
             button->setDefault(true);
-        // A picture without a name is decoration, left out of what assistive
-        // technology sees.
         if (!c.accessibleName.empty())
             widget->setAccessibleName(qt(c.accessibleName));
+        if (auto *picture = qobject_cast<Picture *>(widget))
+            picture->setDecoration(c.decoration);
+    }
+
+    for (const model::Control &c : window.controls) {
+        for (const std::string_view label : {c.labelledBy, c.describedBy})
+            if (!label.empty())
+                builtControl<QLabel>(parent, label)->setBuddy(controlOf(parent, c.name));
     }
 
     // Labels and pictures take no focus; a disabled button is skipped.
@@ -81,6 +87,26 @@ void buildControls(const model::WindowDescription &window, QWidget *parent,
 QWidget *controlOf(const QWidget *parent, std::string_view name)
 {
     return parent->findChild<QWidget *>(qt(name), Qt::FindDirectChildrenOnly);
+}
+
+void noSuchControl(const QWidget *parent, std::string_view name)
+{
+    qFatal("%s has no control %s of the class asked for", qPrintable(parent->objectName()),
+           qPrintable(qt(name)));
+}
+
+void connectClicks(const model::WindowDescription &window, QWidget *parent,
+                   const std::function<void(std::string_view control)> &click)
+{
+    // Each control is its own connection's context (see Form1::connectEvents).
+    for (const model::Control &c : window.controls) {
+        QWidget *widget = controlOf(parent, c.name);
+        const std::string_view name = c.name;
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            QObject::connect(button, &QPushButton::clicked, button, [click, name] { click(name); });
+        else if (auto *picture = qobject_cast<Picture *>(widget))
+            QObject::connect(picture, &Picture::clicked, picture, [click, name] { click(name); });
+    }
 }
 
 } // namespace knuffeloor

@@ -3,11 +3,9 @@
 #include "accessibility.h"
 #include "build_controls.h"
 #include "form2.h"
-#include "label.h"
+#include "model/control_names.h"
 #include "model/layout.h"
 #include "pet_text.h"
-#include "picture.h"
-#include "picture_button.h"
 #include "speech_label.h"
 #include "text_box.h"
 #include "window_look.h"
@@ -15,6 +13,12 @@
 #include <QTimer>
 
 namespace knuffeloor {
+
+namespace {
+
+namespace n = model::names::form1;
+
+} // namespace
 
 Form1::Form1(Form1Options options, QWidget *parent)
     : QWidget(parent, Qt::Window | fixedWindowFlags)
@@ -24,17 +28,15 @@ Form1::Form1(Form1Options options, QWidget *parent)
     installAccessibility();
     const model::WindowDescription &form1 = model::form1();
     const model::PixelSize client = model::pixels(form1.client, model::standardDpi);
-    dressWindow(this, form1.name.data(), fromUtf8(form1.title), QSize(client.width, client.height));
+    dressWindow(this, form1.name, fromUtf8(form1.title), QSize(client.width, client.height));
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(fromUtf8(n::Timer1));
     m_timer->setTimerType(Qt::PreciseTimer);
 
-    buildControls(form1, this, "tekst");
-    m_speech = qobject_cast<SpeechLabel *>(control("tekst"));
-    m_question = qobject_cast<TextBox *>(control("Text1"));
-    // The question box is labelled by "Type een vraag:", which also names it.
-    qobject_cast<Label *>(control("Label1"))->setBuddy(m_question);
+    buildControls(form1, this, n::tekst);
+    m_speech = builtControl<SpeechLabel>(this, n::tekst);
+    m_question = builtControl<TextBox>(this, n::Text1);
 
     connectEvents();
 
@@ -52,17 +54,10 @@ void Form1::connectEvents()
     // context, Qt would tell assistive technology that each button and the
     // question box control the whole window.
     connect(m_timer, &QTimer::timeout, [this] { m_model.timer(); });
-    for (const model::Control &c : model::form1().controls) {
-        QWidget *widget = control(c.name);
-        const std::string_view name = c.name;
-        if (auto *button = qobject_cast<QPushButton *>(widget))
-            connect(button, &QPushButton::clicked, [this, name] { m_model.click(name); });
-        else if (auto *picture = qobject_cast<Picture *>(widget))
-            connect(picture, &Picture::clicked, [this, name] { m_model.click(name); });
-    }
+    connectClicks(model::form1(), this, [this](std::string_view name) { m_model.click(name); });
     connect(m_question, &QLineEdit::returnPressed, [this] { m_model.enter(); });
     connect(m_question, &QLineEdit::textChanged, [this] { m_model.questionChanged(); });
-    connect(m_question, &TextBox::clicked, [this] { m_model.click("Text1"); });
+    connect(m_question, &TextBox::clicked, [this] { m_model.click(n::Text1); });
     // Access keys are Qt's own: Alt with a letter clicks its button, unless it
     // is disabled. "&Straf" and "&Status" share S, and Qt then clicks neither
     // but moves the focus between them, as model::resolveAccessKey does; so
@@ -71,7 +66,10 @@ void Form1::connectEvents()
 
 QWidget *Form1::control(std::string_view name) const
 {
-    return controlOf(this, name);
+    QWidget *widget = controlOf(this, name);
+    if (!widget)
+        noSuchControl(this, name);
+    return widget;
 }
 
 std::string Form1::question() const
@@ -94,27 +92,27 @@ void Form1::setSpeech(std::string_view text)
     m_speech->say(fromUtf8(text));
 }
 
-void Form1::setEnabled(std::string_view name, bool enabled)
+void Form1::setControlEnabled(std::string_view name, bool enabled)
 {
     control(name)->setEnabled(enabled);
 }
 
-void Form1::setFocus(std::string_view name)
+void Form1::focusControl(std::string_view name)
 {
     control(name)->setFocus(Qt::OtherFocusReason);
 }
 
-std::string Form1::focused() const
+std::string Form1::focusedControl() const
 {
     const QWidget *widget = focusWidget();
     return widget ? widget->objectName().toStdString() : std::string();
 }
 
-void Form1::showStatus(const model::StatusTexts &numbers)
+void Form1::showStatus(const Pet &pet)
 {
     // Built afresh at each opening and destroyed when it closes. The modal
     // loop keeps delivering Timer1, so time goes on passing for the pet.
-    Form2 form2(numbers, this);
+    Form2 form2(pet, this);
     form2.exec();
 }
 

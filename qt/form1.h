@@ -39,10 +39,6 @@ class Form1 : public QWidget, private model::Form1View {
 
     const Pet &pet() const { return m_model.pet(); }
 
-    // QWidget's own, not hidden by the view's calls of the same names.
-    using QWidget::setEnabled;
-    using QWidget::setFocus;
-
   private:
     void connectEvents();
     QWidget *control(std::string_view name) const;
@@ -52,10 +48,10 @@ class Form1 : public QWidget, private model::Form1View {
     void setQuestion(std::string_view text) override;
     void selectQuestion(int start, int length) override;
     void setSpeech(std::string_view text) override;
-    void setEnabled(std::string_view control, bool enabled) override;
-    void setFocus(std::string_view control) override;
-    std::string focused() const override;
-    void showStatus(const model::StatusTexts &numbers) override;
+    void setControlEnabled(std::string_view control, bool enabled) override;
+    void focusControl(std::string_view control) override;
+    std::string focusedControl() const override;
+    void showStatus(const Pet &pet) override;
     void openHomePage() override;
 
     std::function<void(QWidget *owner)> m_homePageOpener;

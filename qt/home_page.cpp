@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
-#include "win32/shell/shell_opener.h"
+#include "shell/shell_opener.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,7 +9,7 @@ namespace knuffeloor {
 // to fill its box. Where the picture is transparent, what lies behind shows
 // through. A left click anywhere in the box, also on a transparent pixel, is a
 // click of the picture. Assistive technology sees a picture as a graphic named
-// by its accessible name; a picture without one is decoration and is left out.
+// by its accessible name, unless it is decoration, which is left out.
 class Picture : public QWidget {
     Q_OBJECT
 
@@ -17,6 +17,9 @@ class Picture : public QWidget {
     enum class Fit { OwnSize, Stretch };
 
     Picture(const QIcon &picture, Fit fit, QWidget *parent = nullptr);
+
+    void setDecoration(bool decoration) { m_decoration = decoration; }
+    bool isDecoration() const { return m_decoration; }
 
   signals:
     void clicked();
@@ -31,6 +34,7 @@ class Picture : public QWidget {
     QSize m_ownSize; // of the plain-density image, in logical pixels
     Fit m_fit;
     bool m_pressed = false;
+    bool m_decoration = false;
 };
 
 } // namespace knuffeloor

@@ -7,9 +7,9 @@
 
 namespace knuffeloor {
 
-void dressWindow(QWidget *window, const char *name, const QString &title, QSize clientSize)
+void dressWindow(QWidget *window, std::string_view name, const QString &title, QSize clientSize)
 {
-    window->setObjectName(QLatin1String(name));
+    window->setObjectName(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
     window->setWindowTitle(title);
     window->setWindowIcon(loadArt(QStringLiteral("knuffeloor")));
     window->setFixedSize(clientSize);

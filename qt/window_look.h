@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <string_view>
+
 class QWidget;
 
 namespace knuffeloor {
@@ -16,7 +18,7 @@ inline constexpr Qt::WindowFlags fixedWindowFlags =
 
 // Gives a window its name, title, the program's icon, its fixed client size
 // and the pale yellow both windows are painted in.
-void dressWindow(QWidget *window, const char *name, const QString &title, QSize clientSize);
+void dressWindow(QWidget *window, std::string_view name, const QString &title, QSize clientSize);
 
 void setTextColour(QWidget *widget, const QColor &colour);
 

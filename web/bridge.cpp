@@ -5,7 +5,9 @@
 // UTF-16 code units, as the page holds them.
 #include "core/reply.h"
 #include "mnemonic.h"
+#include "model/control_names.h"
 #include "model/form1_model.h"
+#include "model/form2_model.h"
 #include "model/layout.h"
 #include "model/text.h"
 
@@ -27,8 +29,10 @@ KNUFFELOOR_IMPORT("endSpeech") void pageEndSpeech();
 KNUFFELOOR_IMPORT("setControlEnabled") void pageSetControlEnabled(int control, int enabled);
 KNUFFELOOR_IMPORT("focusControl") void pageFocusControl(int control);
 KNUFFELOOR_IMPORT("focusedControl") int pageFocusedControl();
-KNUFFELOOR_IMPORT("statusValue") void pageStatusValue(int label, const char16_t *text, int length);
+KNUFFELOOR_IMPORT("setStatusText") void pageSetStatusText(int label, const char16_t *text, int length);
+KNUFFELOOR_IMPORT("describeStatus") void pageDescribeStatus(const char16_t *text, int length);
 KNUFFELOOR_IMPORT("showStatus") void pageShowStatus();
+KNUFFELOOR_IMPORT("closeStatus") void pageCloseStatus();
 KNUFFELOOR_IMPORT("openHomePage") void pageOpenHomePage(const char16_t *address, int length);
 KNUFFELOOR_IMPORT("secondsSinceMidnight") double pageSecondsSinceMidnight();
 }
@@ -37,18 +41,39 @@ namespace knuffeloor::web {
 
 namespace {
 
-const model::WindowDescription &window = model::form1();
-
 int idOf(std::string_view control)
 {
-    return window.idOf(control);
+    return model::form1().idOf(control);
 }
 
 std::string_view nameOf(int id)
 {
-    const model::Control *c = window.byId(id);
+    const model::Control *c = model::form1().byId(id);
     return c ? c->name : std::string_view{};
 }
+
+std::u16string units(std::string_view text)
+{
+    return model::utf16FromUtf8(text);
+}
+
+// The status window: built at each opening, over the page's <dialog>.
+class StatusView final : public model::Form2View {
+  public:
+    void setControlText(std::string_view control, std::string_view text) override
+    {
+        const std::u16string t = units(text);
+        pageSetStatusText(model::form2().idOf(control), t.data(), static_cast<int>(t.size()));
+    }
+
+    void describeWindow(std::string_view text) override
+    {
+        const std::u16string t = units(text);
+        pageDescribeStatus(t.data(), static_cast<int>(t.size()));
+    }
+
+    void closeWindow() override { pageCloseStatus(); }
+};
 
 class PageView final : public model::Form1View {
   public:
@@ -62,8 +87,8 @@ class PageView final : public model::Form1View {
 
     void setQuestion(std::string_view text) override
     {
-        const std::u16string units = model::utf16FromUtf8(text);
-        pageSetQuestion(units.data(), static_cast<int>(units.size()));
+        const std::u16string t = units(text);
+        pageSetQuestion(t.data(), static_cast<int>(t.size()));
     }
 
     void selectQuestion(int start, int length) override { pageSelectQuestion(start, length); }
@@ -72,36 +97,41 @@ class PageView final : public model::Form1View {
     {
         pageBeginSpeech();
         for (const TextRun &run : mnemonicRuns(text)) {
-            const std::u16string units = model::utf16FromUtf8(run.text);
-            pageSpeechRun(units.data(), static_cast<int>(units.size()), run.underlined);
+            const std::u16string t = units(run.text);
+            pageSpeechRun(t.data(), static_cast<int>(t.size()), run.underlined);
         }
         pageEndSpeech();
     }
 
-    void setEnabled(std::string_view control, bool enabled) override
+    void setControlEnabled(std::string_view control, bool enabled) override
     {
         pageSetControlEnabled(idOf(control), enabled);
     }
 
-    void setFocus(std::string_view control) override { pageFocusControl(idOf(control)); }
+    void focusControl(std::string_view control) override { pageFocusControl(idOf(control)); }
 
-    std::string focused() const override { return std::string(nameOf(pageFocusedControl())); }
+    std::string focusedControl() const override { return std::string(nameOf(pageFocusedControl())); }
 
-    void showStatus(const model::StatusTexts &numbers) override
+    // The page's dialog does not wait: it shows, and its events come back
+    // through the status exports below.
+    void showStatus(const Pet &pet) override
     {
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const std::u16string units = model::utf16FromUtf8(numbers[i]);
-            pageStatusValue(model::form2().idOf(model::valueLabels[i]), units.data(),
-                            static_cast<int>(units.size()));
-        }
+        m_status.emplace(m_statusView, pet);
+        m_status->load();
         pageShowStatus();
     }
 
+    std::optional<model::Form2Model> &status() { return m_status; }
+
     void openHomePage() override
     {
-        const std::u16string address = model::utf16FromUtf8(KNUFFELOOR_HOMEPAGE);
+        const std::u16string address = units(KNUFFELOOR_HOMEPAGE);
         pageOpenHomePage(address.data(), static_cast<int>(address.size()));
     }
+
+  private:
+    StatusView m_statusView;
+    std::optional<model::Form2Model> m_status;
 };
 
 struct Page {
@@ -118,6 +148,13 @@ std::optional<Page> &page()
 model::Form1Model &form1Model()
 {
     return page()->model;
+}
+
+// The status window's rules, while it is open; none before the first opening.
+model::Form2Model *form2Model()
+{
+    auto &status = page()->view.status();
+    return status ? &*status : nullptr;
 }
 
 } // namespace
@@ -159,4 +196,36 @@ KNUFFELOOR_EXPORT("questionChanged") void knuffeloorQuestionChanged()
 KNUFFELOOR_EXPORT("accessKey") int knuffeloorAccessKey(int letter)
 {
     return web::form1Model().accessKey(static_cast<char32_t>(letter)) ? 1 : 0;
+}
+
+// The status window's events, while it is open.
+KNUFFELOOR_EXPORT("statusClick") void knuffeloorStatusClick(int control)
+{
+    if (model::Form2Model *status = web::form2Model())
+        if (const model::Control *c = model::form2().byId(control))
+            status->click(c->name);
+}
+
+KNUFFELOOR_EXPORT("statusEnter") void knuffeloorStatusEnter()
+{
+    if (model::Form2Model *status = web::form2Model())
+        status->enter();
+}
+
+KNUFFELOOR_EXPORT("statusEscape") void knuffeloorStatusEscape()
+{
+    if (model::Form2Model *status = web::form2Model())
+        status->escape();
+}
+
+KNUFFELOOR_EXPORT("statusCloseBox") void knuffeloorStatusCloseBox()
+{
+    if (model::Form2Model *status = web::form2Model())
+        status->closeBox();
+}
+
+KNUFFELOOR_EXPORT("statusAccessKey") int knuffeloorStatusAccessKey(int letter)
+{
+    model::Form2Model *status = web::form2Model();
+    return status && status->accessKey(static_cast<char32_t>(letter)) ? 1 : 0;
 }

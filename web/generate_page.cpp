@@ -6,6 +6,7 @@
 //   web_page OUTPUT_FOLDER
 #include "mnemonic.h"
 #include "model/access_keys.h"
+#include "model/accessible_name.h"
 #include "model/layout.h"
 
 #include <cstdio>
@@ -31,24 +32,6 @@ constexpr std::string_view contentSecurityPolicy =
     "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
     "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
     "worker-src 'self'; base-uri 'none'; form-action 'none'";
-
-// The label whose text names a control for assistive technology, as the
-// desktop windows pair them: the question box by its prompt, each number of
-// the status window by its row.
-std::string_view labelOf(const WindowDescription &window, std::string_view control)
-{
-    struct Pair {
-        std::string_view window, control, label;
-    };
-    static constexpr Pair pairs[] = {{"Form1", "Text1", "Label1"},
-                                     {"Form2", "lblvrolijk", "Label1"},
-                                     {"Form2", "lblhonger", "Label2"},
-                                     {"Form2", "lblschoon", "Label3"}};
-    for (const Pair &p : pairs)
-        if (p.window == window.name && p.control == control)
-            return p.label;
-    return {};
-}
 
 std::string escaped(std::string_view text)
 {
@@ -127,6 +110,19 @@ std::string accessKeyAttribute(const WindowDescription &window, const Control &c
     return " accesskey=\"" + std::string(1, static_cast<char>(*key - U'A' + U'a')) + "\"";
 }
 
+// A window first gives the focus to the first control in tab order that can
+// take it: the question box, the status window's "&OK". The page gives it
+// before its module has loaded, so the player can type at once.
+std::string autofocus(const WindowDescription &window, const Control &c)
+{
+    const Control *first = nullptr;
+    window.forEachInTabOrder([&](const Control &candidate) {
+        if (!first && candidate.enabledAtStart)
+            first = &candidate;
+    });
+    return first == &c ? " autofocus" : "";
+}
+
 std::string controlMarkup(const WindowDescription &window, const Control &c)
 {
     const std::string id = elementId(window, c.name);
@@ -138,15 +134,13 @@ std::string controlMarkup(const WindowDescription &window, const Control &c)
     case ControlKind::PictureButton:
         out << "<button type=\"button\"" << common << " class=\"button"
             << (c.defaultButton ? " default" : "") << "\"" << accessKeyAttribute(window, c)
-            << (c.enabledAtStart ? "" : " disabled")
-            // The default button has the focus from the moment its window shows.
-            << (c.defaultButton ? " autofocus" : "") << ">"
+            << (c.enabledAtStart ? "" : " disabled") << autofocus(window, c) << ">"
             << picture(c.picture, {0, 0, 32, 32}, "", "") << "<span class=\"caption\">"
             << markup(c.text) << "</span></button>\n";
         break;
     case ControlKind::TextBox: {
-        const std::string_view label = labelOf(window, c.name);
-        out << "<input type=\"text\"" << common << " class=\"textbox\" autocomplete=\"off\""
+        const std::string_view label = c.labelledBy;
+        out << "<input type=\"text\"" << common << autofocus(window, c) << " class=\"textbox\" autocomplete=\"off\""
             << " spellcheck=\"false\" autocapitalize=\"off\" enterkeyhint=\"send\"";
         if (!label.empty())
             out << " aria-labelledby=\"" << elementId(window, label) << "\"";
@@ -157,19 +151,21 @@ std::string controlMarkup(const WindowDescription &window, const Control &c)
         // A label that another label names (a number of the status window) is
         // an output named by its row; it is filled before it is shown, so it
         // is no live region.
-        const std::string_view label = labelOf(window, c.name);
+        const std::string_view label = c.labelledBy;
         const std::string tag = label.empty() ? "div" : "output";
         out << "<" << tag << common << " class=\"label" << (c.bordered ? " bordered" : "") << "\"";
         if (!label.empty())
             out << " aria-labelledby=\"" << elementId(window, label) << "\" aria-live=\"off\"";
+        if (!c.describedBy.empty())
+            out << " aria-describedby=\"" << elementId(window, c.describedBy) << "\"";
         out << ">" << markup(c.text) << "</" << tag << ">\n";
         break;
     }
     case ControlKind::Picture: {
         // Decoration is left out of what assistive technology sees.
-        const std::string alt = c.hidden ? std::string() : std::string(c.accessibleName);
-        const std::string attributes = c.hidden ? " class=\"picture\" aria-hidden=\"true\""
-                                                : " class=\"picture\"";
+        const std::string alt = model::accessibleName(window, c);
+        const std::string attributes = c.decoration ? " class=\"picture\" aria-hidden=\"true\""
+                                                    : " class=\"picture\"";
         out << "<div" << common << " class=\"picture-box\">"
             << picture(c.picture, {0, 0, r.width, r.height}, alt, attributes) << "</div>\n";
         break;
@@ -265,12 +261,14 @@ std::string page()
         << "  </div>\n"
            "</main>\n"
            "<div id=\"announcer\" class=\"announcer\" aria-live=\"polite\"></div>\n"
-           "<dialog id=\"Form2\" class=\"window dialog\" aria-labelledby=\"Form2-title\">\n"
+           "<dialog id=\"Form2\" class=\"window dialog\" aria-labelledby=\"Form2-title\""
+           " aria-describedby=\"Form2-description\">\n"
            "  <div class=\"title-bar\"><img class=\"icon\" src=\"art/knuffeloor-16.png\" width=\"16\""
            " height=\"16\" alt=\"\"><span id=\"Form2-title\">"
         << escaped(form2.title)
         << "</span><button type=\"button\" class=\"close-box\" tabindex=\"-1\" aria-label=\"Sluiten\">"
            "</button></div>\n"
+           "  <p id=\"Form2-description\" class=\"announcer\"></p>\n"
            "  <div class=\"client\">\n"
         << controlsMarkup(form2)
         << "  </div>\n"

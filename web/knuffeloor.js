@@ -45,6 +45,8 @@ let runs = /** @type {Node[]} */ ([]);
 
 /** @type {{ click(control: number): void, timer(): void, enter(): void,
  *           questionChanged(): void, accessKey(letter: number): number, load(): void,
+ *           statusClick(control: number): void, statusEnter(): void, statusEscape(): void,
+ *           statusCloseBox(): void, statusAccessKey(letter: number): number,
  *           _initialize(): void }} */
 let model;
 
@@ -91,13 +93,19 @@ const view = {
         form1Controls.get(control)?.focus();
     },
     focusedControl,
-    statusValue: (/** @type {number} */ label, /** @type {number} */ pointer, /** @type {number} */ length) => {
+    setStatusText: (/** @type {number} */ label, /** @type {number} */ pointer, /** @type {number} */ length) => {
         const value = form2Controls.get(label);
         if (value)
             value.textContent = text(pointer, length);
     },
+    describeStatus: (/** @type {number} */ pointer, /** @type {number} */ length) => {
+        /** @type {HTMLElement} */ (document.getElementById('Form2-description')).textContent = text(pointer, length);
+    },
     showStatus: () => {
         form2.showModal();
+    },
+    closeStatus: () => {
+        form2.close();
     },
     openHomePage: (/** @type {number} */ pointer, /** @type {number} */ length) => {
         window.open(text(pointer, length), '_blank', 'noopener');
@@ -110,12 +118,21 @@ const view = {
     },
 };
 
+/** A click on the main window: none while the status window is open, which the
+ * browser's access-key chord would otherwise still deliver to its buttons. */
+function clickOf(/** @type {number} */ control) {
+    return () => {
+        if (!form2.open)
+            model.click(control);
+    };
+}
+
 function forwardInput() {
     for (const [control, element] of form1Controls) {
         if (element instanceof HTMLButtonElement || element.classList.contains('picture-box'))
-            element.addEventListener('click', () => model.click(control));
+            element.addEventListener('click', clickOf(control));
     }
-    question.addEventListener('click', () => model.click(Number(question.dataset.id)));
+    question.addEventListener('click', clickOf(Number(question.dataset.id)));
     question.addEventListener('input', () => model.questionChanged());
     question.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.isComposing) {
@@ -127,10 +144,8 @@ function forwardInput() {
     // keys. The browser's own chord (accesskey) has already acted when it
     // marks the key as handled, so no button fires twice.
     document.addEventListener('keydown', (event) => {
-        if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.defaultPrevented)
-            return;
-        const letter = /^Key([A-Z])$/.exec(event.code)?.[1] ?? /^Digit([0-9])$/.exec(event.code)?.[1];
-        if (!letter || form2.open)
+        const letter = accessLetter(event);
+        if (!letter || event.defaultPrevented || form2.open)
             return;
         if (model.accessKey(letter.charCodeAt(0)))
             event.preventDefault();
@@ -138,21 +153,31 @@ function forwardInput() {
     setInterval(() => model.timer(), 20000);
 }
 
+/** The letter of Alt with a key, from where it lies on the keyboard; none for other keys. */
+function accessLetter(/** @type {KeyboardEvent} */ event) {
+    if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
+        return undefined;
+    return /^Key([A-Z])$/.exec(event.code)?.[1] ?? /^Digit([0-9])$/.exec(event.code)?.[1];
+}
+
 function forwardStatusInput() {
-    const ok = /** @type {HTMLButtonElement} */ (form2.querySelector('.button.default'));
-    const close = /** @type {HTMLButtonElement} */ (form2.querySelector('.close-box'));
-    ok.addEventListener('click', () => form2.close());
-    close.addEventListener('click', () => form2.close());
-    // Enter anywhere in the window clicks its default button; Esc does nothing.
+    for (const [control, element] of form2Controls) {
+        if (element instanceof HTMLButtonElement)
+            element.addEventListener('click', () => model.statusClick(control));
+    }
+    /** @type {HTMLButtonElement} */ (form2.querySelector('.close-box'))
+        .addEventListener('click', () => model.statusCloseBox());
     form2.addEventListener('keydown', (event) => {
+        const letter = accessLetter(event);
         if (event.key === 'Escape') {
+            // Kept from the browser, which would close the dialog.
             event.preventDefault();
-        } else if (event.key === 'Enter' && event.target !== ok) {
+            model.statusEscape();
+        } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
             event.preventDefault();
-            ok.click();
-        } else if (event.altKey && event.code === 'KeyO' && !event.defaultPrevented) {
+            model.statusEnter();
+        } else if (letter && !event.defaultPrevented && model.statusAccessKey(letter.charCodeAt(0))) {
             event.preventDefault();
-            ok.click();
         }
     });
     form2.addEventListener('cancel', (event) => event.preventDefault());

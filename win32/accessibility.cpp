@@ -3,6 +3,8 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <iterator>
+
 namespace knuffeloor::win32 {
 
 namespace {
@@ -50,6 +52,13 @@ void Accessibility::setName(HWND control, const std::wstring &name)
                                    name.c_str());
 }
 
+void Accessibility::setDescription(HWND control, const std::wstring &description)
+{
+    if (m_services)
+        m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                   description.c_str());
+}
+
 void Accessibility::setGraphic(HWND control)
 {
     if (m_services)
@@ -69,6 +78,16 @@ void Accessibility::makeLiveRegion(HWND control)
     if (m_services)
         m_services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty,
                                 integer(politeLiveSetting));
+}
+
+void Accessibility::forget(HWND control)
+{
+    if (!m_services)
+        return;
+    MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, PROPID_ACC_STATE,
+                               liveSettingProperty};
+    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
+                               static_cast<int>(std::size(properties)));
 }
 
 void Accessibility::announce(HWND control)

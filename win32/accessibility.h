@@ -21,12 +21,17 @@ class Accessibility {
     Accessibility &operator=(const Accessibility &) = delete;
 
     void setName(HWND control, const std::wstring &name);
+    // What it says more of the control, read after its name.
+    void setDescription(HWND control, const std::wstring &description);
     // A picture, not text.
     void setGraphic(HWND control);
     // Decoration: not shown to assistive technology at all.
     void hide(HWND control);
     // Changes to the control's text are read out politely.
     void makeLiveRegion(HWND control);
+    // Every annotation of the control taken back, before it is destroyed: the
+    // service keeps them by window handle, which Windows hands out again.
+    void forget(HWND control);
     // The live region's text has changed: one announcement.
     static void announce(HWND control);
 

@@ -39,6 +39,15 @@ UINT Dpi::of(HWND window)
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
+int Dpi::systemMetric(int index, UINT dpi)
+{
+    using GetSystemMetricsForDpi = int(WINAPI *)(int, UINT);
+    static const auto forDpi = user32<GetSystemMetricsForDpi>("GetSystemMetricsForDpi");
+    if (forDpi)
+        return forDpi(index, dpi);
+    return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(of(nullptr)));
+}
+
 SIZE Dpi::windowSize(SIZE client, DWORD style, DWORD exStyle, UINT dpi)
 {
     using AdjustForDpi = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);

@@ -19,6 +19,9 @@ class Dpi {
     // The window size that gives `client` pixels of client area at `dpi`.
     static SIZE windowSize(SIZE client, DWORD style, DWORD exStyle, UINT dpi);
 
+    // A size of the system's (SM_CXICON ...) at `dpi`.
+    static int systemMetric(int index, UINT dpi);
+
     // A size in pixels at 96 dpi, at `dpi`.
     static int scale(int pixels96, UINT dpi) { return MulDiv(pixels96, static_cast<int>(dpi), 96); }
 };

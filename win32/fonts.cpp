@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "model/text.h"
+#include "window_text.h"
 
 #include <cmath>
 
@@ -54,8 +54,7 @@ std::wstring Fonts::face(std::string_view family) const
 {
     if (family == model::comicSans && !m_haveComicSans)
         return comicNeue;
-    const std::u16string face = model::utf16FromUtf8(family);
-    return {face.begin(), face.end()};
+    return wide(family);
 }
 
 int Fonts::pixelHeight(double points, UINT dpi)

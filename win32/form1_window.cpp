@@ -1,8 +1,8 @@
 #include "form1_window.h"
 
 #include "form2_window.h"
+#include "model/control_names.h"
 #include "model/layout.h"
-#include "model/text.h"
 #include "window_text.h"
 
 #include <chrono>
@@ -12,16 +12,18 @@ namespace knuffeloor::win32 {
 namespace {
 
 constexpr UINT_PTR timer1 = 1;
-constexpr std::string_view questionBoxName = "Text1";
-constexpr std::string_view speechName = "tekst";
+constexpr std::string_view questionBoxName = model::names::form1::Text1;
+constexpr std::string_view speechName = model::names::form1::tekst;
 
 } // namespace
 
 Form1Window::Form1Window(Resources &resources)
-    : FormWindow(model::form1(), resources)
+    : DescribedWindow(model::form1(), resources)
     , m_model(*this)
 {
     create(nullptr);
+    if (!handle())
+        return;
     m_questionBox = control(questionBoxName);
     m_speech = control(speechName);
     // Each new line of the pet is read out as it comes.
@@ -39,10 +41,8 @@ void Form1Window::onClick(std::string_view control)
 
 void Form1Window::onChange(std::string_view control)
 {
-    if (control == questionBoxName) {
-        m_changeSeen = true;
+    if (control == questionBoxName)
         m_model.questionChanged();
-    }
 }
 
 void Form1Window::onAccessKey(char32_t letter)
@@ -75,24 +75,18 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return FormWindow::handleMessage(message, wParam, lParam);
+    return DescribedWindow::handleMessage(message, wParam, lParam);
 }
 
 std::string Form1Window::question() const
 {
-    const std::wstring text = windowText(m_questionBox);
-    return model::utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
+    return utf8(windowText(m_questionBox));
 }
 
 void Form1Window::setQuestion(std::string_view text)
 {
-    // Setting the text raises the box's change as typing does; should the
-    // control not report it, it is passed on here.
-    m_changeSeen = false;
-    const std::u16string utf16 = model::utf16FromUtf8(text);
-    SetWindowTextW(m_questionBox, reinterpret_cast<const wchar_t *>(utf16.c_str()));
-    if (!m_changeSeen)
-        m_model.questionChanged();
+    // The edit reports the change (EN_CHANGE) as it does for typing.
+    SetWindowTextW(m_questionBox, wide(text).c_str());
 }
 
 void Form1Window::selectQuestion(int start, int length)
@@ -106,37 +100,32 @@ void Form1Window::setSpeech(std::string_view text)
     Accessibility::announce(m_speech);
 }
 
-void Form1Window::setEnabled(std::string_view name, bool enabled)
+void Form1Window::setControlEnabled(std::string_view name, bool enabled)
 {
     EnableWindow(control(name), enabled);
 }
 
-void Form1Window::setFocus(std::string_view name)
+void Form1Window::focusControl(std::string_view name)
 {
     SetFocus(control(name));
 }
 
-std::string Form1Window::focused() const
+std::string Form1Window::focusedControl() const
 {
     return focusedName();
 }
 
-void Form1Window::showStatus(const model::StatusTexts &numbers)
+void Form1Window::showStatus(const Pet &pet)
 {
-    // A request to quit that comes meanwhile is passed on to the main loop.
-    Form2Window form2(resources(), handle(), numbers);
+    Form2Window form2(resources(), handle(), pet);
     form2.runModal();
 }
 
 void Form1Window::openHomePage()
 {
-    // The address in the system's code page, made just before the call and
-    // freed right after it.
-    const std::wstring address = L"" KNUFFELOOR_HOMEPAGE;
-    const int size = WideCharToMultiByte(CP_ACP, 0, address.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string file(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, address.c_str(), -1, file.data(), size, nullptr, nullptr);
-    m_shell.open(handle(), file.c_str());
+    // The address is "http://" and a host name, plain ASCII (the build takes
+    // nothing else), which reads the same in the system's code page.
+    m_shell.open(handle(), KNUFFELOOR_HOMEPAGE);
 }
 
 } // namespace knuffeloor::win32

@@ -1,81 +1,82 @@
 #include "form2_window.h"
 
 #include "message_loop.h"
-#include "model/access_keys.h"
 #include "model/layout.h"
-#include "model/text.h"
+#include "window_text.h"
 
 namespace knuffeloor::win32 {
 
-Form2Window::Form2Window(Resources &resources, HWND owner, const model::StatusTexts &numbers)
-    : FormWindow(model::form2(), resources)
+Form2Window::Form2Window(Resources &resources, HWND owner, const Pet &pet)
+    : DescribedWindow(model::form2(), resources)
+    , m_model(*this, pet)
     , m_owner(owner)
 {
     create(owner);
-    // The load step: the numbers into their labels before the window shows.
-    // Each is named with its row's name for assistive technology
-    // ("Vrolijkheid: 50"): the label left of it on the same row.
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::string_view value = model::valueLabels[i];
-        setText(value, numbers[i]);
-        const model::Control *box = description().find(value);
-        for (const model::Control &c : description().controls)
-            if (c.kind == model::ControlKind::Label && !c.bordered && c.rect.top == box->rect.top &&
-                c.rect.right() <= box->rect.left) {
-                const std::u16string name = model::utf16FromUtf8(std::string(c.text) + " " + numbers[i]);
-                resources.accessibility().setName(control(value), {name.begin(), name.end()});
-            }
-    }
+    if (handle())
+        m_model.load(); // before the window shows
 }
 
-std::optional<int> Form2Window::runModal()
+void Form2Window::runModal()
 {
+    if (!handle()) {
+        reportCreationFailure(m_owner);
+        return;
+    }
     EnableWindow(m_owner, FALSE);
     show();
     SetForegroundWindow(handle());
-    const std::optional<int> quit = MessageLoop::run(*this, [this] { return m_closed; });
+    MessageLoop::run(*this, [this] { return m_closed; });
     // The owner takes input again before this window goes, so that Windows
     // gives it the activation back.
     EnableWindow(m_owner, TRUE);
     if (HWND window = handle())
         DestroyWindow(window);
-    return quit;
 }
 
 void Form2Window::onClick(std::string_view control)
 {
-    if (const model::Control *c = description().find(control); c && c->kind == model::ControlKind::PictureButton)
-        m_closed = true;
+    m_model.click(control);
 }
 
 void Form2Window::onAccessKey(char32_t letter)
 {
-    const std::optional<model::AccessKeyAction> action = model::resolveAccessKey(
-        description(), letter, focusedName(), [this](std::string_view name) { return IsWindowEnabled(control(name)); });
-    if (!action)
-        return;
-    if (action->kind == model::AccessKeyAction::Kind::Click)
-        onClick(action->control);
-    else
-        SetFocus(control(action->control));
+    m_model.accessKey(letter);
 }
 
 bool Form2Window::onEnter()
 {
-    for (const model::Control &c : description().controls)
-        if (c.defaultButton)
-            onClick(c.name);
+    m_model.enter();
     return true;
+}
+
+void Form2Window::onEscape()
+{
+    m_model.escape();
 }
 
 LRESULT Form2Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CLOSE) {
-        // The close box, Close on the system menu and Alt+F4 close it as "&OK" does.
-        m_closed = true;
+        // The close box, Close on the system menu and Alt+F4.
+        m_model.closeBox();
         return 0;
     }
-    return FormWindow::handleMessage(message, wParam, lParam);
+    return DescribedWindow::handleMessage(message, wParam, lParam);
+}
+
+void Form2Window::setControlText(std::string_view control, std::string_view text)
+{
+    setText(control, text);
+}
+
+void Form2Window::describeWindow(std::string_view text)
+{
+    resources().accessibility().setDescription(handle(), wide(text));
+}
+
+void Form2Window::closeWindow()
+{
+    m_closed = true;
 }
 
 } // namespace knuffeloor::win32

@@ -6,7 +6,7 @@
 
 namespace knuffeloor::win32 {
 
-// A GDI object (font, bitmap, brush, pen) deleted when it goes out of scope.
+// A GDI object (font, bitmap, brush) deleted when it goes out of scope.
 template <typename Handle> class GdiObject {
   public:
     GdiObject() = default;
@@ -46,7 +46,31 @@ template <typename Handle> class GdiObject {
 using Font = GdiObject<HFONT>;
 using Bitmap = GdiObject<HBITMAP>;
 using Brush = GdiObject<HBRUSH>;
-using Pen = GdiObject<HPEN>;
+
+// An icon made for the program, destroyed when it goes out of scope.
+class Icon {
+  public:
+    Icon() = default;
+    explicit Icon(HICON handle)
+        : m_handle(handle)
+    {
+    }
+    ~Icon() { reset(); }
+    Icon(const Icon &) = delete;
+    Icon &operator=(const Icon &) = delete;
+
+    HICON get() const { return m_handle; }
+    HICON release() { return std::exchange(m_handle, nullptr); }
+    void reset(HICON handle = nullptr)
+    {
+        if (m_handle)
+            DestroyIcon(m_handle);
+        m_handle = handle;
+    }
+
+  private:
+    HICON m_handle = nullptr;
+};
 
 // An object selected into a device context for a scope; the one it replaced
 // is put back when the scope ends.
@@ -64,27 +88,6 @@ class Selection {
   private:
     HDC m_dc;
     HGDIOBJ m_previous;
-};
-
-// BeginPaint and EndPaint.
-class PaintDc {
-  public:
-    explicit PaintDc(HWND window)
-        : m_window(window)
-        , m_dc(BeginPaint(window, &m_paint))
-    {
-    }
-    ~PaintDc() { EndPaint(m_window, &m_paint); }
-    PaintDc(const PaintDc &) = delete;
-    PaintDc &operator=(const PaintDc &) = delete;
-
-    HDC get() const { return m_dc; }
-    const RECT &area() const { return m_paint.rcPaint; }
-
-  private:
-    HWND m_window;
-    PAINTSTRUCT m_paint{};
-    HDC m_dc;
 };
 
 // A window's device context, or the screen's for none.

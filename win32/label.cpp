@@ -108,9 +108,7 @@ void Label::draw(HDC dc, const RECT &box, const std::wstring &text, const Look &
     SetTextColor(dc, look.colour);
     // The lines are laid out here rather than by DrawText, a line as high as
     // the font's typographic height, as in the Qt program.
-    UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
-    if (look.hideAccessKeys)
-        format |= DT_HIDEPREFIX;
+    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
     const LineMetrics metrics = LineMetrics::of(dc);
     int top = inside.top + metrics.baselineShift;
     for (const std::wstring &line : wrap(dc, text, inside.right - inside.left)) {

@@ -28,11 +28,12 @@ class Label {
         HFONT font = nullptr;
         COLORREF colour = 0;
         bool bordered = false;
-        bool hideAccessKeys = false;
         UINT dpi = 96;
     };
     // The text left-aligned from the top, wrapped at spaces and cut off at
-    // the edges, an "&" shown as the underline of the character after it;
+    // the edges, an "&" shown as the underline of the character after it,
+    // always: no label has an access key whose cue Windows would hide (the
+    // pet's lines have "&" in them);
     // with a single-line border, the text inside it.
     static void draw(HDC dc, const RECT &box, const std::wstring &text, const Look &look);
 };

@@ -19,8 +19,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         const GdiplusSession gdiplus;
         Resources resources(instance);
         Form1Window form1(resources);
-        form1.show(show);
-        code = MessageLoop::run(form1, [] { return false; }).value_or(0);
+        if (form1.handle()) {
+            form1.show(show);
+            code = MessageLoop::run(form1, [] { return false; }).value_or(0);
+        } else {
+            // Said, and ended, rather than a message loop without a window.
+            DescribedWindow::reportCreationFailure(nullptr);
+            code = 1;
+        }
     }
     if (com)
         CoUninitialize();

@@ -1,10 +1,10 @@
 #include "message_loop.h"
 
-#include "form_window.h"
+#include "window/described_window.h"
 
 namespace knuffeloor::win32 {
 
-std::optional<int> MessageLoop::run(FormWindow &window, const std::function<bool()> &finished)
+std::optional<int> MessageLoop::run(DescribedWindow &window, const std::function<bool()> &finished)
 {
     MSG message;
     while (!finished()) {

@@ -5,7 +5,7 @@
 
 namespace knuffeloor::win32 {
 
-class FormWindow;
+class DescribedWindow;
 
 // The thread's message loop, also the modal loop of the status window, which
 // keeps delivering the main window's timer. Each message goes to `window`'s
@@ -15,7 +15,7 @@ class MessageLoop {
     // Runs until `finished` says so after a message, or until the program is
     // asked to quit: then the exit code, and a nested loop passes the request
     // on to the loop around it.
-    static std::optional<int> run(FormWindow &window, const std::function<bool()> &finished);
+    static std::optional<int> run(DescribedWindow &window, const std::function<bool()> &finished);
 };
 
 } // namespace knuffeloor::win32

@@ -3,9 +3,11 @@
 #include "dpi.h"
 #include "gdi.h"
 #include "label.h"
+#include "subclass.h"
 #include "window_text.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace knuffeloor::win32 {
@@ -39,27 +41,19 @@ void ring(HDC dc, RECT &r, int line, COLORREF topLeft, COLORREF bottomRight)
     InflateRect(&r, -line, -line);
 }
 
-constexpr wchar_t originalProcedure[] = L"Knuffeloor.PictureButton";
+// A double-click is a second press.
+class EveryPressAPress final : public Subclass {
+    LRESULT handle(HWND button, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return original(button, message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : message, wParam, lParam);
+    }
+};
 
 } // namespace
 
 void PictureButton::prepare(HWND button)
 {
-    SetPropW(button, originalProcedure,
-             reinterpret_cast<HANDLE>(
-                 SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure))));
-}
-
-LRESULT CALLBACK PictureButton::procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const auto original = reinterpret_cast<WNDPROC>(GetPropW(button, originalProcedure));
-    if (message == WM_LBUTTONDBLCLK)
-        message = WM_LBUTTONDOWN;
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropW(button, originalProcedure);
-    }
-    return CallWindowProcW(original, button, message, wParam, lParam);
+    Subclass::attach(button, std::make_unique<EveryPressAPress>());
 }
 
 void PictureButton::draw(const DRAWITEMSTRUCT &item, const Art &picture, HFONT font, UINT dpi, bool isDefault)

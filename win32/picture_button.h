@@ -12,9 +12,6 @@ namespace knuffeloor::win32 {
 // key underlined unless Windows hides the keyboard cues, a focus rectangle,
 // and picture and caption greyed while disabled.
 class PictureButton {
-  private:
-    static LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
-
   public:
     static constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | BS_OWNERDRAW;
 

@@ -4,20 +4,24 @@ namespace knuffeloor::win32 {
 
 namespace {
 
-// The program's own icon (packaging/knuffeloor.rc.in), at a size of the system's.
-HICON loadIcon(HINSTANCE instance, int widthMetric, int heightMetric)
+// The program's own icon (packaging/knuffeloor.rc.in).
+HICON iconOf(HINSTANCE instance, int width, int height)
 {
-    return static_cast<HICON>(LoadImageW(instance, L"IDI_KNUFFELOOR", IMAGE_ICON, GetSystemMetrics(widthMetric),
-                                         GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImageW(instance, L"IDI_KNUFFELOOR", IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
 }
 
 } // namespace
 
 Resources::Resources(HINSTANCE instance)
     : m_instance(instance)
-    , m_icon(loadIcon(instance, SM_CXICON, SM_CYICON))
-    , m_smallIcon(loadIcon(instance, SM_CXSMICON, SM_CYSMICON))
+    , m_icon(iconOf(instance, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)))
+    , m_smallIcon(iconOf(instance, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)))
 {
+}
+
+HICON Resources::loadIcon(int width, int height) const
+{
+    return iconOf(m_instance, width, height);
 }
 
 Resources::~Resources()

@@ -20,6 +20,8 @@ class Resources {
     HINSTANCE instance() const { return m_instance; }
     HICON icon() const { return m_icon; }
     HICON smallIcon() const { return m_smallIcon; }
+    // The program's icon made afresh at a size in pixels; the caller destroys it.
+    HICON loadIcon(int width, int height) const;
     Fonts &fonts() { return m_fonts; }
     ArtCache &art() { return m_art; }
     Accessibility &accessibility() { return m_accessibility; }

@@ -9,9 +9,8 @@ namespace knuffeloor::win32 {
 // A one-line text box: Windows' EDIT control, scrolling sideways, its
 // selection kept visible without the focus, and no length limit of its own
 // beyond what the control can hold (the default of about 32 K characters is
-// raised). Its window procedure is wrapped so that a mouse click is reported
-// after the control has handled it, and so that Enter, which the window
-// handles, is never typed or answered with a beep.
+// raised). A mouse click is reported after the control has handled it, and
+// Enter, which the window handles, is never typed or answered with a beep.
 class TextBox {
   public:
     static constexpr DWORD style =
@@ -19,13 +18,6 @@ class TextBox {
     static constexpr DWORD exStyle = WS_EX_CLIENTEDGE;
 
     static void prepare(HWND edit, std::function<void()> clicked);
-
-  private:
-    static LRESULT CALLBACK procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
-
-    WNDPROC m_original = nullptr;
-    std::function<void()> m_clicked;
-    bool m_pressed = false;
 };
 
 } // namespace knuffeloor::win32

@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <optional>
 
-int main(int argc, char *argv[])
+namespace {
+
+// Answers --help, --version or a wrong argument; nullopt for a start.
+std::optional<int> answer(const knuffeloor::CommandLine &commandLine)
 {
     using knuffeloor::CommandLine;
-
-    // The command line is read before there is any display to reach.
-    const CommandLine commandLine = knuffeloor::parseCommandLine(argc, argv);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         std::fputs(knuffeloor::usageText, stdout);
@@ -30,10 +30,23 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The program's own options are read before there is any display to reach.
+    if (const std::optional<int> status = answer(knuffeloor::ownOptions(argc, argv)))
+        return *status;
 
     std::optional<knuffeloor::StartupMessages> startup(std::in_place);
     QApplication app(argc, argv);
     startup.reset();
+    // Qt has taken its own options; whatever is left is not meant for anyone.
+    if (const std::optional<int> status = answer(knuffeloor::leftOverArguments(argc, argv)))
+        return knuffeloor::endProgram(*status);
 
     QApplication::setApplicationName(QStringLiteral("Knuffeloor"));
     QApplication::setApplicationVersion(QStringLiteral(KNUFFELOOR_VERSION));

@@ -1,9 +1,16 @@
-// The pictures as the windows load them: from the resources under ":/art/".
+// The pictures of art/, and the windows' pictures as loadArt() gives them:
+// the same pixels as Qt's decoder reads from each file.
+#include "qt/art.h"
+
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
+#include <QPixmap>
 #include <QSet>
 #include <QtTest>
+
+using knuffeloor::loadArt;
 
 namespace {
 
@@ -34,9 +41,14 @@ QList<QPair<QString, int>> iconFiles(const QString &name)
     return {{name + "-16.png", 16}, {name + ".png", 32}, {name + "@2x.png", 64}};
 }
 
+QString artFile(const QString &file)
+{
+    return QStringLiteral(KNUFFELOOR_ART_DIR "/") + file;
+}
+
 QImage load(const QString &file)
 {
-    QImage image(":/art/" + file);
+    QImage image(artFile(file));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -66,6 +78,8 @@ class TestArt : public QObject {
     Q_OBJECT
 
   private slots:
+    void windowsShowTheFilesPixels_data();
+    void windowsShowTheFilesPixels();
     void loadsAtItsSize_data();
     void loadsAtItsSize();
     void keyColours_data();
@@ -79,6 +93,48 @@ class TestArt : public QObject {
     void petIsASixFrameLoop_data();
     void petIsASixFrameLoop();
 };
+
+void TestArt::windowsShowTheFilesPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("files");
+    for (const QString &name : iconNames) {
+        QStringList files;
+        for (const auto &[file, n] : iconFiles(name))
+            files << file;
+        QTest::newRow(qPrintable(name)) << name << files;
+    }
+    for (const QString &name : bitmapNames + QStringList{"balloon"})
+        QTest::newRow(qPrintable(name)) << name << QStringList{name + ".png", name + "@2x.png"};
+    QTest::newRow("pet") << "pet" << QStringList{"pet.gif", "pet@2x.gif"};
+}
+
+// Every size the windows carry of a picture is, as a pixmap, the very one Qt's
+// decoder makes of its file (of the pet, the first frame): the same pixel
+// format, the same bytes. So the windows look as if they read the files.
+void TestArt::windowsShowTheFilesPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, files);
+    const QIcon icon = loadArt(name);
+    QList<QSize> sizes;
+    for (const QString &file : files) {
+        const QImage decoded = QImageReader(artFile(file)).read();
+        QVERIFY2(!decoded.isNull(), qPrintable(file));
+        sizes << decoded.size();
+        const QImage expected = QPixmap::fromImage(decoded).toImage();
+        const QImage shown = icon.pixmap(decoded.size()).toImage();
+        QCOMPARE(shown.size(), expected.size());
+        QCOMPARE(shown.format(), expected.format());
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (shown.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QString::asprintf("%s at %d,%d: #%08x, not #%08x",
+                                                       qPrintable(file), x, y, shown.pixel(x, y),
+                                                       expected.pixel(x, y))));
+    }
+    QCOMPARE(icon.availableSizes(), sizes);
+}
 
 void TestArt::loadsAtItsSize_data()
 {
@@ -102,7 +158,7 @@ void TestArt::loadsAtItsSize()
     QFETCH(QString, file);
     QFETCH(QSize, size);
     const QImage image = load(file);
-    QVERIFY2(!image.isNull(), qPrintable(file + " does not load from the resources"));
+    QVERIFY2(!image.isNull(), qPrintable(file + " does not load"));
     QCOMPARE(image.size(), size);
 }
 
@@ -287,7 +343,7 @@ void TestArt::petIsASixFrameLoop()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    QImageReader reader(":/art/" + file);
+    QImageReader reader(artFile(file));
     QVERIFY(reader.supportsAnimation());
     QCOMPARE(reader.imageCount(), 6);
     QCOMPARE(reader.loopCount(), -1);

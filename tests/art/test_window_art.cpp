@@ -1,7 +1,7 @@
 // The pictures as the main window shows them: rendered offscreen, at the
 // density the test runs with (plain, or QT_SCALE_FACTOR=2).
-#include "tests/support/layout_pixels.h"
 #include "qt/form1.h"
+#include "tests/support/layout_pixels.h"
 
 #include <QApplication>
 #include <QImage>
@@ -101,7 +101,8 @@ void TestWindowArt::colourAt()
 // yellow wherever the picture is transparent: never its near-white.
 void TestWindowArt::petStandsOnTheWindowAsDrawn()
 {
-    const QString file = m_scale > 1 ? ":/art/pet@2x.gif" : ":/art/pet.gif";
+    const QString file =
+        QStringLiteral(KNUFFELOOR_ART_DIR) + (m_scale > 1 ? "/pet@2x.gif" : "/pet.gif");
     QImageReader reader(file);
     const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!frame.isNull());

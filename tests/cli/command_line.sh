@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program's command line, case by case. Every case runs without a
 # display unless it names a platform: --help and --version need none, and a
-# start with none must end in one line and status 1, not in an abort.
+# start with none must end in one line and status 1, not in an abort. A wrong
+# argument is whatever Qt leaves over once it has started, so those cases name
+# the offscreen platform, which needs no display either.
 # Usage: command_line.sh PROGRAM USAGE_FILE FOLDER   (outputs are left in FOLDER)
 set -uo pipefail
 
@@ -61,7 +63,8 @@ expect_error_and_usage() {
 }
 
 # The version and the usage, without a display, by either name of the option,
-# also after Qt's options and with a wrong argument after them.
+# wherever they stand: also after Qt's options, before a wrong argument, and
+# where Qt would have taken it for an option's value.
 for option in --version -v; do
     run "version$option" -- "$option"
     expect_status 0; expect_stdout "Knuffeloor 1.00"; expect_empty err
@@ -72,16 +75,20 @@ for option in --help -h; do
 done
 run version-after-qt-options -- -platform offscreen --style Fusion -reverse --version --bogus
 expect_status 0; expect_stdout "Knuffeloor 1.00"
+run help-before-wrong-argument -- vogel --help
+expect_status 0; expect_stdout_file "$usage_file"; expect_empty err
+run help-as-qt-value -- -qwindowtitle --help -platform nosuch
+expect_status 0; expect_stdout_file "$usage_file"; expect_empty err
 
-# A wrong argument: one line that names it, the usage, status 2, no display needed.
-run unknown-option -- --bogus
+# A wrong argument: one line that names it, the usage, status 2; what Qt takes,
+# with its value, is not wrong, in either spelling.
+run unknown-option -- -platform offscreen --bogus
 expect_status 2; expect_empty out; expect_error_and_usage "onbekende optie '--bogus'"
-run unknown-after-qt-option -- -style Fusion -x
+run unknown-after-qt-options -- -platform offscreen -style Fusion --reverse -qwindowtitle vogel -x
 expect_status 2; expect_error_and_usage "onbekende optie '-x'"
-run operand -- vogel
+run operand -- -platform offscreen vogel
 expect_status 2; expect_error_and_usage "onverwacht argument 'vogel'"
-# The value of a Qt option is never taken for an option of ours.
-run qt-option-value -- -qwindowtitle --help -platform nosuch
+run missing-platform -- -platform nosuch
 expect_status 1; expect_one_line "^knuffeloor: het Qt-platform nosuch ontbreekt$"
 
 # No display to reach: one line, status 1, no abort and no core dump, whether

@@ -259,7 +259,7 @@ void LookTest::lettering()
     checkTexts(*m_form, QStringLiteral("Form1"), std::begin(questionText),
                std::end(questionText));
 
-    Form2 form2(model::statusTexts(m_form->pet()));
+    Form2 form2(m_form->pet());
     form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
     checkTexts(form2, QStringLiteral("Form2"), std::begin(form2Texts), std::end(form2Texts));

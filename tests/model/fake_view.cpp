@@ -1,5 +1,6 @@
 #include "fake_view.h"
 
+#include "model/status_texts.h"
 #include "model/text.h"
 
 namespace knuffeloor::test {
@@ -33,19 +34,20 @@ void FakeView::setSpeech(std::string_view text)
     log.push_back("speech: " + speech);
 }
 
-void FakeView::setEnabled(std::string_view control, bool enabled)
+void FakeView::setControlEnabled(std::string_view control, bool enabled)
 {
     log.push_back("enabled: " + std::string(control) + (enabled ? " 1" : " 0"));
 }
 
-void FakeView::setFocus(std::string_view control)
+void FakeView::focusControl(std::string_view control)
 {
     focus = control;
     log.push_back("focus: " + focus);
 }
 
-void FakeView::showStatus(const model::StatusTexts &numbers)
+void FakeView::showStatus(const Pet &pet)
 {
+    const model::StatusTexts numbers = model::statusTexts(pet);
     log.push_back("status: " + numbers[0] + " " + numbers[1] + " " + numbers[2]);
 }
 

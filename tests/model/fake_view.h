@@ -26,10 +26,10 @@ class FakeView : public model::Form1View {
     void setQuestion(std::string_view text) override;
     void selectQuestion(int start, int length) override;
     void setSpeech(std::string_view text) override;
-    void setEnabled(std::string_view control, bool enabled) override;
-    void setFocus(std::string_view control) override;
-    std::string focused() const override { return focus; }
-    void showStatus(const model::StatusTexts &numbers) override;
+    void setControlEnabled(std::string_view control, bool enabled) override;
+    void focusControl(std::string_view control) override;
+    std::string focusedControl() const override { return focus; }
+    void showStatus(const Pet &pet) override;
     void openHomePage() override;
 
     std::u16string box;

@@ -5,6 +5,7 @@
 
 #include "core/lines.h"
 #include "model/access_keys.h"
+#include "model/accessible_name.h"
 #include "model/layout.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,68 @@ TEST(AccessKeys, TheLetterAfterTheMark)
     };
     for (const auto &c : cases)
         EXPECT_EQ(model::accessKey(c.caption), c.key) << c.caption;
+}
+
+TEST(AccessKeys, ACaptionAsDrawn)
+{
+    const struct {
+        std::string_view caption;
+        model::ShownCaption shown;
+    } cases[] = {
+        {"&Vraag", {"Vraag", 0}},
+        {"Sch&oon", {"Schoon", 3}},
+        {"a&&b", {"a&b", {}}},
+        {"&&&x", {"&x", 1}},
+        {"&a&b", {"ab", 0}}, // the first mark gives the key, as accessKey reads it
+        {"x&", {"x&", {}}},
+        {"\xc3\xa9&t", {"\xc3\xa9t", 2}}, // in bytes: "é" takes two
+        {"Type een vraag:", {"Type een vraag:", {}}},
+        {"", {"", {}}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(model::shownCaption(c.caption), c.shown) << c.caption;
+        EXPECT_EQ(model::shownCaption(c.caption).keyAt.has_value(),
+                  model::accessKey(c.caption).has_value())
+            << c.caption;
+    }
+}
+
+TEST(AccessKeys, WhatAControlIsCalled)
+{
+    // The control's own name before its label's, the label's before its text,
+    // the marks left out; decoration is called nothing.
+    const auto control = [](std::string_view name, model::ControlKind kind, std::string_view text) {
+        model::Control c;
+        c.name = name;
+        c.kind = kind;
+        c.text = text;
+        return c;
+    };
+    model::Control named = control("Text1", model::ControlKind::TextBox, "typed");
+    named.labelledBy = "Label1";
+    model::Control both = named;
+    both.name = "Text2";
+    both.accessibleName = "Eigen naam";
+    model::Control balloon = control("Image2", model::ControlKind::Picture, "");
+    balloon.decoration = true;
+    balloon.accessibleName = "Ballon";
+    const model::Control controls[]{
+        control("Label1", model::ControlKind::Label, "&Naam && adres:"),
+        named,
+        both,
+        control("Command1", model::ControlKind::PictureButton, "&OK"),
+        balloon,
+    };
+    const model::WindowDescription window{"Form", "", {}, {}, controls};
+    const struct {
+        std::string_view control;
+        std::string name;
+    } cases[] = {
+        {"Label1", "Naam & adres:"}, {"Text1", "Naam & adres:"}, {"Text2", "Eigen naam"},
+        {"Command1", "OK"},          {"Image2", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(model::accessibleName(window, *window.find(c.control)), c.name) << c.control;
 }
 
 TEST(Form1Model, AltWithALetter)

@@ -1,7 +1,9 @@
 // Both windows as the front ends build them: every control against the
-// independent layout table, the texts, the tab order, what lies in front, and
+// independent layout table (with the labels that name it and what assistive
+// technology calls it), the texts, the tab order, what lies in front, and
 // the layout in pixels at other densities.
 #include "core/lines.h"
+#include "model/accessible_name.h"
 #include "model/layout.h"
 #include "tests/support/layout_table.h"
 
@@ -51,6 +53,12 @@ TEST(Layout, EveryControlAsInTheTable)
         EXPECT_EQ(c->font.family, row.family);
         EXPECT_EQ(c->font.points, row.points);
         EXPECT_EQ(c->colour, row.colour);
+        // What assistive technology is told: the labels tied to the control,
+        // and what it is called.
+        EXPECT_EQ(c->labelledBy, row.namedBy);
+        EXPECT_EQ(c->describedBy, row.describedBy);
+        EXPECT_EQ(c->decoration, row.readAs == "-");
+        EXPECT_EQ(model::accessibleName(w, *c), row.readAs == "-" ? "" : row.readAs);
     }
     // And no control that the table does not have.
     EXPECT_EQ(rows, model::form1().controls.size() + model::form2().controls.size());
@@ -119,7 +127,7 @@ TEST(Layout, SettingsOfSomeControlsOnly)
         {"default button", [](const model::Control &c) { return c.defaultButton; }, {}, {"Command1"}},
         {"bordered", [](const model::Control &c) { return c.bordered; }, {},
          {"lblvrolijk", "lblhonger", "lblschoon"}},
-        {"hidden from assistive technology", [](const model::Control &c) { return c.hidden; },
+        {"decoration", [](const model::Control &c) { return c.decoration; },
          {"Image2"}, {}},
         {"own size", [](const model::Control &c) { return c.fit == Fit::OwnSize; }, {"Image1"}, {}},
         {"stretched", [](const model::Control &c) { return c.fit == Fit::Stretch; }, {"Image2"}, {}},

@@ -73,7 +73,7 @@ void FormTest::form2Layout_data()
 void FormTest::form2Layout()
 {
     QFETCH(QByteArray, name);
-    knuffeloor::Form2 status(model::statusTexts(pet()), m_form.get());
+    knuffeloor::Form2 status(pet(), m_form.get());
     QCOMPARE(status.size(), pixelsOf("Form2", "Form2").size());
     QWidget *widget = findControl<QWidget>(&status, name.constData());
     checkControl(widget);

@@ -48,7 +48,7 @@ int number(const std::string &cell, const std::string &line)
 LayoutRow parse(const std::string &line)
 {
     const std::vector<std::string> cells = split(line, '|');
-    if (cells.size() != 6)
+    if (cells.size() != 9)
         unreadable("a row that is not well formed: " + line);
     std::istringstream box(cells[2]);
     std::vector<int> edges;
@@ -71,6 +71,9 @@ LayoutRow parse(const std::string &line)
                                 static_cast<std::uint8_t>(number(rgb[1], line)),
                                 static_cast<std::uint8_t>(number(rgb[2], line))};
     }
+    row.namedBy = cells[6];
+    row.describedBy = cells[7];
+    row.readAs = cells[8];
     return row;
 }
 

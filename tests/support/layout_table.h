@@ -18,6 +18,9 @@ struct LayoutRow {
     std::string family; // empty for a picture or a window
     double points = 0;
     std::optional<model::Rgb> colour; // none: the toolkit's default
+    std::string namedBy;     // the label whose text names the control
+    std::string describedBy; // the label that says more of it
+    std::string readAs;      // its accessible name; "-" for decoration
 };
 
 // Every row, read once from the table built into the tests; a table that

@@ -5,13 +5,14 @@
 // weston's screenshooter while it is shown.
 #include "qt/end_program.h"
 #include "qt/form1.h"
+#include "tests/support/form1_controls.h"
+#include "tests/support/form2_controls.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -89,13 +90,12 @@ int main(int argc, char *argv[])
         statusShown = QTest::qWaitForWindowExposed(form2, 10000);
         check(form2->isModal(), "the status window is not modal");
         photograph(shots, QStringLiteral("form2-wayland.png"));
-        QTest::mouseClick(form2->findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(test::Form2Controls(form2).ok(), Qt::LeftButton);
         statusClosed = !form2->isVisible();
         if (form2->isVisible())
             form2->reject();
     });
-    QTest::mouseClick(form1.findChild<QPushButton *>(QStringLiteral("Command6")), Qt::LeftButton);
+    QTest::mouseClick(test::Form1Controls(&form1).status(), Qt::LeftButton);
     check(statusShown, "the status window was not shown");
     check(statusClosed, "OK did not close the status window");
 

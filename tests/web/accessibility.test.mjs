@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
-import { clickOn, lines, openBrowser, openPage, serve } from './harness.mjs';
+import { clickOn, closeChromium, lines, openBrowser, openPage, serve } from './harness.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -23,6 +23,7 @@ before(async () => {
 });
 after(async () => {
     await browser.close();
+    await closeChromium();
     await server.stop();
     assert.deepEqual(browser.problems, []);
     assert.deepEqual(browser.foreign, []);

@@ -1,10 +1,9 @@
 // What the web tests share: the built site served by web/serve.py on
 // 127.0.0.1 with its real headers, Debian's Chromium driven headless through
-// Playwright with a fresh profile each time, and a watch on every page for
+// Playwright on a fresh profile, a new context for each test, and a watch on every page for
 // requests that leave the origin, CSP violations and script errors.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -41,13 +40,15 @@ export async function serve({ folder = site, port = 0 } = {}) {
         });
         server.on('exit', (code) => reject(new Error(`web/serve.py ended with ${code}`)));
     });
+    const ended = new Promise((done) => server.once('exit', done));
     return {
         origin,
         port: Number(new URL(origin).port),
-        stop: () => new Promise((done) => {
-            server.once('exit', done);
+        // May be called more than once: a test that stops it early, then its cleanup.
+        stop: () => {
             server.kill();
-        }),
+            return ended;
+        },
     };
 }
 
@@ -56,19 +57,28 @@ const chromiumFlags = [
     '--disable-sync', '--no-first-run',
 ];
 
+/** @type {Promise<import('playwright-core').Browser> | undefined} */
+let chromiumStarted;
+
+/** Ends the Chromium of this test file; each file's last hook calls it. */
+export async function closeChromium() {
+    const started = chromiumStarted;
+    chromiumStarted = undefined;
+    await (await started)?.close();
+}
+
 /**
- * Debian's Chromium, headless, on a profile of its own. Every page it opens is
- * watched: `problems` collects each request outside `origin`, each console
- * error (a CSP violation is one) and each uncaught error.
+ * Debian's Chromium, headless, on a fresh profile of its own (started once for
+ * a test file), and in it a new context for a test: nothing is kept from
+ * another test. Every page it opens is watched: `problems` collects each
+ * console error (a CSP violation is one) and each uncaught error, `foreign`
+ * each request outside `origin`.
  * @param {string} origin
  * @param {import('playwright-core').BrowserContextOptions} [options]
  */
 export async function openBrowser(origin, options = {}) {
-    const profile = mkdtempSync(join(tmpdir(), 'knuffeloor-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        args: chromiumFlags,
+    chromiumStarted ??= chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags });
+    const context = await (await chromiumStarted).newContext({
         viewport: { width: 640, height: 480 },
         timezoneId: 'Europe/Amsterdam',
         locale: 'nl-NL',
@@ -100,10 +110,7 @@ export async function openBrowser(origin, options = {}) {
         context,
         problems,
         foreign,
-        close: async () => {
-            await context.close();
-            rmSync(profile, { recursive: true, force: true });
-        },
+        close: () => context.close(),
     };
 }
 
@@ -127,6 +134,19 @@ export async function waitFor(/** @type {() => boolean | Promise<boolean>} */ co
             throw new Error(`timed out waiting for ${what}`);
         await new Promise((resolveLater) => setTimeout(resolveLater, 20));
     }
+}
+
+/**
+ * Alt with a letter as the browser gets it from the keyboard, with the letter's
+ * text, so that its own access-key chord (the accesskey attribute) acts first.
+ * (Playwright's Alt+key sends no text, and reaches only the page's keydown.)
+ */
+export async function browserChord(/** @type {import('playwright-core').Page} */ page, /** @type {string} */ letter) {
+    const session = await page.context().newCDPSession(page);
+    const key = { modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`, windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: letter, unmodifiedText: letter, ...key });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    await session.detach();
 }
 
 /** The speech label's text as shown (access-key marks already drawn). */

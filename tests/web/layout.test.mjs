@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { clickOn, openBrowser, openPage, root, serve, site } from './harness.mjs';
+import { clickOn, closeChromium, openBrowser, openPage, root, serve, site } from './harness.mjs';
 
 const twipsPerPixel = 15;
 
@@ -35,6 +35,7 @@ before(async () => {
 });
 after(async () => {
     await browser.close();
+    await closeChromium();
     await server.stop();
     assert.deepEqual(browser.problems, []);
 });

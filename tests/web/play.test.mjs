@@ -2,7 +2,7 @@
 // input reaches the window model, and what it says comes back on the page.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
-import { centreOf, clickOn, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
+import { browserChord, centreOf, clickOn, closeChromium, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
 
 /** @type {Awaited<ReturnType<typeof serve>>} */
 let server;
@@ -15,13 +15,16 @@ before(async () => {
     server = await serve();
 });
 after(async () => {
+    await closeChromium();
     await server.stop();
 });
 beforeEach(async () => {
     browser = await openBrowser(server.origin);
-    // The page's clock is the test's: the timer fires when the test says.
+    // The page's clock is the test's, standing still: the timer fires when the
+    // test says, and each draw of the pet is the same in every run.
     const first = browser.context.pages()[0] ?? (await browser.context.newPage());
     await first.clock.install({ time: new Date('2026-03-02T10:15:00+01:00') });
+    await first.clock.pauseAt(new Date('2026-03-02T10:15:01+01:00'));
     page = await openPage(browser.context, server.origin);
 });
 afterEach(async () => {
@@ -92,11 +95,16 @@ describe('care buttons and the pet', () => {
     });
 
     it('shows the "&" of the straf line as marks: not drawn, the next character underlined', async () => {
-        for (let i = 0; i < 20 && (await speechOf(page)) !== lines.straf[1].replaceAll('&', ''); ++i) {
+        // The pet draws from the time of day: a fresh pet each second until it
+        // says that line.
+        const line = lines.straf[1].replaceAll('&', '');
+        for (let i = 0; i < 30 && (await speechOf(page)) !== line; ++i) {
             await page.clock.runFor(1000);
+            await page.reload();
+            await page.waitForSelector('html[data-ready]');
             await clickOn(page, '#Form1-Command3');
         }
-        assert.equal(await speechOf(page), lines.straf[1].replaceAll('&', ''));
+        assert.equal(await speechOf(page), line);
         assert.deepEqual(await page.locator('#Form1-tekst u').allInnerTexts(), ['Ü', '(']);
     });
 });
@@ -166,25 +174,33 @@ describe('questions', () => {
 });
 
 describe('access keys', () => {
-    it('Alt+E feeds the pet once: the browser\'s chord and the window\'s key do not both fire', async () => {
-        await page.keyboard.press('Alt+E');
-        assert.ok(lines.eten.includes(await speechOf(page)));
-        assert.equal(await statusNumbers(page), '50/75/95');
-    });
+    // Alt+letter both as the page's keydown alone (Playwright's) and as the
+    // browser's own access-key chord, which acts before the page sees the key.
+    const paths = {
+        'the window\'s key': (/** @type {string} */ letter) => page.keyboard.press(`Alt+${letter.toUpperCase()}`),
+        'the browser\'s chord': (/** @type {string} */ letter) => browserChord(page, letter),
+    };
+    for (const [path, press] of Object.entries(paths)) {
+        it(`Alt+E by ${path} feeds the pet once`, async () => {
+            await press('e');
+            assert.ok(lines.eten.includes(await speechOf(page)));
+            assert.equal(await statusNumbers(page), '50/75/95');
+        });
 
-    it('Alt+S moves the focus between "Straf" and "Status" and never clicks', async () => {
-        const seen = [];
-        for (let i = 0; i < 3; ++i) {
-            await page.keyboard.press('Alt+S');
-            seen.push(await focused());
-        }
-        assert.deepEqual(seen, ['Form1-Command3', 'Form1-Command6', 'Form1-Command3']);
-        assert.equal(await speechOf(page), lines.begroeting[0]);
-        assert.equal(await page.locator('#Form2[open]').count(), 0);
-        // Space clicks the one that has the focus.
-        await page.keyboard.press('Space');
-        assert.ok(lines.straf.map((line) => line.replaceAll('&', '')).includes(await speechOf(page)));
-    });
+        it(`Alt+S by ${path} moves the focus between "Straf" and "Status" and never clicks`, async () => {
+            const seen = [];
+            for (let i = 0; i < 3; ++i) {
+                await press('s');
+                seen.push(await focused());
+            }
+            assert.deepEqual(seen, ['Form1-Command3', 'Form1-Command6', 'Form1-Command3']);
+            assert.equal(await speechOf(page), lines.begroeting[0]);
+            assert.equal(await page.locator('#Form2[open]').count(), 0);
+            // Space clicks the one that has the focus.
+            await page.keyboard.press('Space');
+            assert.ok(lines.straf.map((line) => line.replaceAll('&', '')).includes(await speechOf(page)));
+        });
+    }
 
     it('Alt+V does nothing while the box is empty', async () => {
         await page.keyboard.press('Alt+V');
@@ -204,6 +220,37 @@ describe('time', () => {
     });
 });
 
+describe('the draws', () => {
+    // What the pet says when touched six times, a second apart, from a clock
+    // standing at `time` in `timezoneId`.
+    const sayings = async (/** @type {string} */ timezoneId, /** @type {string} */ time) => {
+        const other = await openBrowser(server.origin, { timezoneId });
+        try {
+            const first = await other.context.newPage();
+            await first.clock.install({ time: new Date(time) });
+            await first.clock.pauseAt(new Date(new Date(time).getTime() + 1000));
+            const tab = await openPage(other.context, server.origin);
+            const said = [];
+            for (let i = 0; i < 6; ++i) {
+                await tab.clock.runFor(1000);
+                await clickOn(tab, '#Form1-Image1');
+                said.push(await speechOf(tab));
+            }
+            return said;
+        } finally {
+            await other.close();
+        }
+    };
+
+    it('are reseeded from the player\'s local time of day, not the universal one', async () => {
+        const amsterdam = await sayings('Europe/Amsterdam', '2026-03-02T10:15:00+01:00');
+        // The same time of day in another zone: the same lines.
+        assert.deepEqual(await sayings('Asia/Kolkata', '2026-03-02T10:15:00+05:30'), amsterdam);
+        // The same moment in another zone, another time of day: other lines.
+        assert.notDeepEqual(await sayings('Asia/Kolkata', '2026-03-02T10:15:00+01:00'), amsterdam);
+    });
+});
+
 describe('the status window', () => {
     it('shows 50/50/100 at start, keeps them while a tick comes behind it, and 45/45/95 when opened again', async () => {
         await clickOn(page, '#Form1-Command6');
@@ -217,6 +264,16 @@ describe('the status window', () => {
         assert.equal(await statusNumbers(page), '45/45/95');
     });
 
+    it('closes with Alt+O, by the page\'s key and by the browser\'s chord', async () => {
+        for (const press of [() => page.keyboard.press('Alt+O'), () => browserChord(page, 'o')]) {
+            await clickOn(page, '#Form1-Command6');
+            await page.waitForSelector('#Form2[open]');
+            await press();
+            assert.equal(await page.locator('#Form2[open]').count(), 0);
+            assert.equal(await focused(), 'Form1-Command6');
+        }
+    });
+
     it('is modal: the focus stays in it, the main window takes no input, Esc does nothing', async () => {
         await clickOn(page, '#Form1-Command6');
         for (const key of ['Tab', 'Shift+Tab', 'Tab', 'Escape', 'Escape', 'Alt+E', 'Alt+S', 'x']) {
@@ -224,6 +281,7 @@ describe('the status window', () => {
             assert.equal(await page.locator('#Form2[open]').count(), 1, `open after ${key}`);
             assert.ok(['Form2-Command1', ''].includes(await focused()), `focus after ${key}`);
         }
+        await browserChord(page, 'e');
         await clickOn(page, '#Form1-Command2');
         await page.mouse.click(20, 380);
         assert.equal(await speechOf(page), lines.begroeting[0]);

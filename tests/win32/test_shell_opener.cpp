@@ -1,5 +1,5 @@
 #include "shell_stub.h"
-#include "win32/shell/shell_opener.h"
+#include "shell/shell_opener.h"
 
 #include <gtest/gtest.h>
 

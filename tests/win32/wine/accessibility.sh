@@ -9,7 +9,8 @@
 # Wine keeps no MSAA annotations (IAccPropServices::SetHwndProp* answer
 # E_NOTIMPL), so what the program sets only through them (the question box
 # named by its prompt, the balloon hidden, the pet's role, the status
-# window's numbers named by their labels) cannot be seen here.
+# window's numbers named by their rows) cannot be seen here: test_annotations
+# checks what the program hands the service.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 log=$WINE_SESSION/events.log

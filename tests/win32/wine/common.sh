@@ -245,3 +245,29 @@ settled_shot() {
         cp "$file" "$previous"
     done
 }
+
+# The reference pictures of the windows (tests/win32/reference), as the
+# program draws them under Windows' standard colours.
+readonly reference_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../reference" && pwd)
+
+# differing_pixels A B [RECT...]: how many pixels differ between two pictures
+# of one size, leaving out each RECT ("left top width height").
+differing_pixels() {
+    local a=$1 b=$2 rect draw=()
+    shift 2
+    for rect; do
+        local l t w h
+        read -r l t w h <<<"$rect"
+        draw+=(-draw "rectangle $l,$t $((l + w - 1)),$((t + h - 1))")
+    done
+    convert "$a" -fill black "${draw[@]}" "$WINE_SESSION/differing-a.png"
+    convert "$b" -fill black "${draw[@]}" "$WINE_SESSION/differing-b.png"
+    compare -metric AE "$WINE_SESSION/differing-a.png" "$WINE_SESSION/differing-b.png" null: 2>&1 || true
+}
+
+# control_rect FORM NAME DPI: a control's rectangle in pixels at DPI.
+control_rect() {
+    local l t w h
+    read -r _ l t w h < <(layout_rows "$1" | awk -v n="$2" '$1 == n')
+    pixels_rect "$l" "$t" "$w" "$h" "$3"
+}

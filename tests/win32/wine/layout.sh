@@ -2,9 +2,11 @@
 # Both windows as the program lays them out at the session's density, read
 # from outside: client sizes, styles and titles (and what the window manager
 # is told: a fixed size, no minimize or maximize), each control's class, text,
-# rectangle (tests/support/layout.txt scaled), stacking and state. At 96 dpi
-# the pictures also stand where the Qt window has them, pixel for pixel
-# (docs/form1-start.png). Screenshots of both windows go to KNUFFELOOR_OUT.
+# rectangle (tests/support/layout.txt scaled), stacking and state. Both
+# windows are drawn pixel for pixel as the reference pictures in
+# tests/win32/reference show them (all but the question box, whose caret
+# blinks), and at 96 dpi the pictures stand where the Qt window has them
+# (reference/form1-qt.png). Screenshots of both windows go to KNUFFELOOR_OUT.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 dpi=$WINE_SESSION_DPI
@@ -112,7 +114,7 @@ read -r width height < <(identify -format '%w %h\n' "$form1_shot")
     fail "the screenshot is ${width}x$height"
 
 if ((dpi == 96)); then
-    qt=$source_dir/docs/form1-start.png
+    qt=$reference_dir/form1-qt.png
     region() { # CONTROL: "WxH+X+Y" of its rectangle at 96 dpi
         local name=$1 l t w h
         read -r _ l t w h < <(layout_rows Form1 | awk -v n="$name" '$1 == n')
@@ -176,6 +178,9 @@ if ((dpi == 96)); then
         fail "the balloon's outline has $count_win32 black pixels, in the Qt window $count_qt"
 fi
 
+n=$(differing_pixels "$form1_shot" "$reference_dir/form1-win32$suffix.png" "$(control_rect Form1 Text1 "$dpi")")
+[[ $n == 0 ]] || problem "the main window differs from reference/form1-win32$suffix.png in $n pixels"
+
 # The status window, opened with a click, as it shows the vitals at start.
 click_form1 "$id_status"
 wait_until 20 "status window" window_exists "$form2_title"
@@ -185,6 +190,8 @@ check_window Form2 "$form2_title"
 form2_xid=$(x_window "$form2_title")
 check_x_window Form2 "$form2_xid" 4200 3015
 settled_shot "$form2_xid" "$KNUFFELOOR_OUT/form2-win32$suffix.png"
+n=$(differing_pixels "$KNUFFELOOR_OUT/form2-win32$suffix.png" "$reference_dir/form2-win32$suffix.png")
+[[ $n == 0 ]] || problem "the status window differs from reference/form2-win32$suffix.png in $n pixels"
 key Return
 status_closed Enter
 
