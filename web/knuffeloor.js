@@ -43,6 +43,10 @@ function button(/** @type {number} */ control) {
 /** The speech's runs, the underlined ones being access-key marks. */
 let runs = /** @type {Node[]} */ ([]);
 
+/** The letter of Alt with a key that the page itself has acted on, until the key
+ * is let go; empty for none. */
+let chordActedOn = '';
+
 /** @type {{ click(control: number): void, timer(): void, enter(): void,
  *           questionChanged(): void, accessKey(letter: number): number, load(): void,
  *           statusClick(control: number): void, statusEnter(): void, statusEscape(): void,
@@ -118,13 +122,30 @@ const view = {
     },
 };
 
+/** Whether a click is the browser's access-key chord for a key that the page
+ * has already acted on. Where the keyboard sends the key and its character
+ * apart (X), the browser acts on the character, after the page's keydown, and
+ * no keydown handler can hold it back. */
+function chordEcho(/** @type {Event} */ event) {
+    const target = /** @type {HTMLElement} */ (event.currentTarget);
+    return event instanceof MouseEvent && event.detail === 0 && chordActedOn !== '' &&
+        target.accessKey === chordActedOn.toLowerCase();
+}
+
 /** A click on the main window: none while the status window is open, which the
  * browser's access-key chord would otherwise still deliver to its buttons. */
 function clickOf(/** @type {number} */ control) {
-    return () => {
-        if (!form2.open)
+    return (/** @type {Event} */ event) => {
+        if (!form2.open && !chordEcho(event))
             model.click(control);
     };
+}
+
+/** Alt with a letter that the page has acted on: the browser's chord for it is
+ * no second click. */
+function actedOnChord(/** @type {KeyboardEvent} */ event, /** @type {string} */ letter) {
+    event.preventDefault();
+    chordActedOn = letter;
 }
 
 function forwardInput() {
@@ -148,7 +169,10 @@ function forwardInput() {
         if (!letter || event.defaultPrevented || form2.open)
             return;
         if (model.accessKey(letter.charCodeAt(0)))
-            event.preventDefault();
+            actedOnChord(event, letter);
+    });
+    document.addEventListener('keyup', () => {
+        chordActedOn = '';
     });
     setInterval(() => model.timer(), 20000);
 }
@@ -163,7 +187,10 @@ function accessLetter(/** @type {KeyboardEvent} */ event) {
 function forwardStatusInput() {
     for (const [control, element] of form2Controls) {
         if (element instanceof HTMLButtonElement)
-            element.addEventListener('click', () => model.statusClick(control));
+            element.addEventListener('click', (event) => {
+                if (!chordEcho(event))
+                    model.statusClick(control);
+            });
     }
     /** @type {HTMLButtonElement} */ (form2.querySelector('.close-box'))
         .addEventListener('click', () => model.statusCloseBox());
@@ -177,7 +204,7 @@ function forwardStatusInput() {
             event.preventDefault();
             model.statusEnter();
         } else if (letter && !event.defaultPrevented && model.statusAccessKey(letter.charCodeAt(0))) {
-            event.preventDefault();
+            actedOnChord(event, letter);
         }
     });
     form2.addEventListener('cancel', (event) => event.preventDefault());

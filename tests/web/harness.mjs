@@ -149,6 +149,20 @@ export async function browserChord(/** @type {import('playwright-core').Page} */
     await session.detach();
 }
 
+/**
+ * Alt with a letter as an X keyboard sends it: the key first, without its
+ * text, and its character apart, on which the browser's access-key chord acts
+ * after the page has had the key.
+ */
+export async function keyboardChord(/** @type {import('playwright-core').Page} */ page, /** @type {string} */ letter) {
+    const session = await page.context().newCDPSession(page);
+    const key = { modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`, windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+    await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+    await session.send('Input.dispatchKeyEvent', { type: 'char', text: letter, unmodifiedText: letter, ...key });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    await session.detach();
+}
+
 /** The speech label's text as shown (access-key marks already drawn). */
 export function speechOf(/** @type {import('playwright-core').Page} */ page) {
     return page.locator('#Form1-tekst').innerText();

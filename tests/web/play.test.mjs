@@ -2,7 +2,7 @@
 // input reaches the window model, and what it says comes back on the page.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
-import { browserChord, centreOf, clickOn, closeChromium, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
+import { browserChord, centreOf, clickOn, closeChromium, keyboardChord, lines, openBrowser, openPage, serve, speechOf, statusNumbers } from './harness.mjs';
 
 /** @type {Awaited<ReturnType<typeof serve>>} */
 let server;
@@ -174,11 +174,13 @@ describe('questions', () => {
 });
 
 describe('access keys', () => {
-    // Alt+letter both as the page's keydown alone (Playwright's) and as the
-    // browser's own access-key chord, which acts before the page sees the key.
+    // Alt+letter as the page's keydown alone (Playwright's), as the browser's
+    // own access-key chord, which acts before the page sees the key, and as
+    // an X keyboard sends it, where the chord acts after the page's keydown.
     const paths = {
         'the window\'s key': (/** @type {string} */ letter) => page.keyboard.press(`Alt+${letter.toUpperCase()}`),
         'the browser\'s chord': (/** @type {string} */ letter) => browserChord(page, letter),
+        'an X keyboard': (/** @type {string} */ letter) => keyboardChord(page, letter),
     };
     for (const [path, press] of Object.entries(paths)) {
         it(`Alt+E by ${path} feeds the pet once`, async () => {
@@ -264,8 +266,8 @@ describe('the status window', () => {
         assert.equal(await statusNumbers(page), '45/45/95');
     });
 
-    it('closes with Alt+O, by the page\'s key and by the browser\'s chord', async () => {
-        for (const press of [() => page.keyboard.press('Alt+O'), () => browserChord(page, 'o')]) {
+    it('closes with Alt+O, by the page\'s key, by the browser\'s chord and from an X keyboard', async () => {
+        for (const press of [() => page.keyboard.press('Alt+O'), () => browserChord(page, 'o'), () => keyboardChord(page, 'o')]) {
             await clickOn(page, '#Form1-Command6');
             await page.waitForSelector('#Form2[open]');
             await press();
