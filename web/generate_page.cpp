@@ -161,15 +161,18 @@ std::string controlMarkup(const WindowDescription &window, const Control &c)
         out << ">" << markup(c.text) << "</" << tag << ">\n";
         break;
     }
-    case ControlKind::Picture: {
-        // Decoration is left out of what assistive technology sees.
-        const std::string alt = model::accessibleName(window, c);
-        const std::string attributes = c.decoration ? " class=\"picture\" aria-hidden=\"true\""
-                                                    : " class=\"picture\"";
-        out << "<div" << common << " class=\"picture-box\">"
-            << picture(c.picture, {0, 0, r.width, r.height}, alt, attributes) << "</div>\n";
+    case ControlKind::Picture:
+        // Decoration is left out of what assistive technology sees; it is
+        // drawn as its box's background (decorationStyle), stretched to the
+        // box as the desktop draws it.
+        if (c.decoration)
+            out << "<div" << common << " class=\"picture-box decoration\" aria-hidden=\"true\"></div>\n";
+        else
+            out << "<div" << common << " class=\"picture-box\">"
+                << picture(c.picture, {0, 0, r.width, r.height}, model::accessibleName(window, c),
+                           " class=\"picture\"")
+                << "</div>\n";
         break;
-    }
     }
     return out.str();
 }
@@ -213,6 +216,17 @@ std::string controlStyle(const WindowDescription &window, const Control &c)
     return out.str();
 }
 
+// A decoration picture fills its box, stretched as the desktop draws it, as
+// the box's background: its @2x art from 1.5x up, as the other pictures.
+std::string decorationStyle(const WindowDescription &window, const Control &c)
+{
+    const std::string selector = "#" + elementId(window, c.name);
+    const std::string base = "art/" + std::string(c.picture);
+    return selector + " { background-image: url(\"" + base + ".png\"); }\n" +
+           "@media (min-resolution: 1.5dppx) { " + selector + " { background-image: url(\"" + base +
+           "@2x.png\"); } }\n";
+}
+
 std::string windowStyle(const WindowDescription &window)
 {
     const model::PixelSize size = model::pixels(window.client, model::standardDpi);
@@ -220,8 +234,11 @@ std::string windowStyle(const WindowDescription &window)
     out << "#" << window.name << " .client { width: " << length(size.width)
         << "; height: " << length(size.height) << "; background: " << rgb(window.background)
         << "; }\n";
-    for (const Control &c : window.controls)
+    for (const Control &c : window.controls) {
         out << controlStyle(window, c);
+        if (c.kind == ControlKind::Picture && c.decoration)
+            out << decorationStyle(window, c);
+    }
     return out.str();
 }
 

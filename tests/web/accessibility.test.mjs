@@ -62,7 +62,7 @@ describe('the accessibility tree', () => {
     it('names every control of the main window as on Linux, and leaves the balloon out', async () => {
         const cases = {
             '#Form1-Image1 img': 'image: Knuffeloor',
-            '#Form1-Image2 img': 'not shown',
+            '#Form1-Image2': 'not shown',
             '#Form1-Text1': 'textbox: Type een vraag:',
             '#Form1-Command1': 'button: Vraag',
             '#Form1-Command2': 'button: Eten',

@@ -77,6 +77,18 @@ describe('the layout table', () => {
 });
 
 describe('the pictures at 1x', () => {
+    it('show each picture element in its own proportions; the balloon, stretched to its box, is its background', async () => {
+        const shown = await page.evaluate(() => [...document.querySelectorAll('img')]
+            .filter((img) => img.clientWidth > 0)
+            .map((img) => ({ src: img.currentSrc, height: img.clientHeight,
+                ownHeight: img.clientWidth * img.naturalHeight / img.naturalWidth })));
+        assert.ok(shown.length > 0);
+        for (const { src, height, ownHeight } of shown)
+            assert.ok(Math.abs(height - ownHeight) < 1, `${src}: ${height} high, ${ownHeight} in its proportions`);
+        assert.match(await page.locator('#Form1-Image2').evaluate((box) => getComputedStyle(box).backgroundImage),
+            /art\/balloon\.png/);
+    });
+
     it('stand where the Qt window has them, to the pixel', async () => {
         await clickOn(page, '#Form2-Command1');
         await page.mouse.move(0, 0);
