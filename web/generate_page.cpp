@@ -9,6 +9,7 @@
 #include "model/accessible_name.h"
 #include "model/layout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -123,6 +124,15 @@ std::string autofocus(const WindowDescription &window, const Control &c)
     return first == &c ? " autofocus" : "";
 }
 
+// Whether another control of the window takes its name from `label`.
+bool namesAnother(const WindowDescription &window, const Control &label)
+{
+    for (const Control &c : window.controls)
+        if (c.labelledBy == label.name)
+            return true;
+    return false;
+}
+
 std::string controlMarkup(const WindowDescription &window, const Control &c)
 {
     const std::string id = elementId(window, c.name);
@@ -151,9 +161,15 @@ std::string controlMarkup(const WindowDescription &window, const Control &c)
         // A label that another label names (a number of the status window) is
         // an output named by its row; it is filled before it is shown, so it
         // is no live region.
+        // A label that names another control is a label, with its text as
+        // its own name: a screen reader shows the control as labelled by it,
+        // by name. It needs no `for`, as the player cannot act on it.
         const std::string_view label = c.labelledBy;
-        const std::string tag = label.empty() ? "div" : "output";
+        const bool names = namesAnother(window, c);
+        const std::string tag = !label.empty() ? "output" : names ? "label" : "div";
         out << "<" << tag << common << " class=\"label" << (c.bordered ? " bordered" : "") << "\"";
+        if (names)
+            out << " aria-label=\"" << escaped(model::accessibleName(window, c)) << "\"";
         if (!label.empty())
             out << " aria-labelledby=\"" << elementId(window, label) << "\" aria-live=\"off\"";
         if (!c.describedBy.empty())
@@ -179,14 +195,40 @@ std::string controlMarkup(const WindowDescription &window, const Control &c)
 
 // Labels and pictures first, from back to front, so that later ones are drawn
 // over earlier ones; then the controls that take the focus, in tab order, so
-// that Tab follows the model's order and they lie over the labels.
+// that Tab follows the model's order and they lie over the labels. A label
+// that another label names and describes (a row of the status window) comes
+// with them, so that a screen reader reading the page in order reads the
+// row's label, its number and its legend together.
 std::string controlsMarkup(const WindowDescription &window)
 {
     std::string out;
-    for (auto it = window.controls.rbegin(); it != window.controls.rend(); ++it)
-        if (it->kind == ControlKind::Label || it->kind == ControlKind::Picture)
-            out += controlMarkup(window, *it);
-    window.forEachInTabOrder([&](const Control &c) { out += controlMarkup(window, c); });
+    std::vector<const Control *> written;
+    const auto write = [&](const Control *c) {
+        if (c && std::find(written.begin(), written.end(), c) == written.end()) {
+            written.push_back(c);
+            out += controlMarkup(window, *c);
+        }
+    };
+    const auto isLabel = [](const Control *c) { return c && c->kind == ControlKind::Label; };
+    const auto named = [&](const Control &label) -> const Control * {
+        for (const Control &c : window.controls)
+            if (isLabel(&c) && (c.labelledBy == label.name || c.describedBy == label.name))
+                return &c;
+        return nullptr;
+    };
+    for (auto it = window.controls.rbegin(); it != window.controls.rend(); ++it) {
+        if (it->kind != ControlKind::Label && it->kind != ControlKind::Picture)
+            continue;
+        const Control *row = isLabel(&*it) && !it->labelledBy.empty() ? &*it : named(*it);
+        if (row && isLabel(window.find(row->labelledBy))) {
+            write(window.find(row->labelledBy));
+            write(row);
+            if (isLabel(window.find(row->describedBy)))
+                write(window.find(row->describedBy));
+        }
+        write(&*it);
+    }
+    window.forEachInTabOrder([&](const Control &c) { write(&c); });
     return out;
 }
 

@@ -39,6 +39,8 @@ async function accessibilityTree() {
         name: node.name?.value,
         live: node.properties?.find((p) => p.name === 'live')?.value.value,
         id: node.backendDOMNodeId,
+        labelledBy: node.properties?.find((p) => p.name === 'labelledby')?.value.relatedNodes
+            ?.map((related) => related.backendDOMNodeId) ?? [],
     }));
 }
 
@@ -75,6 +77,12 @@ describe('the accessibility tree', () => {
         for (const [selector, expected] of Object.entries(cases))
             assert.equal(await roleAndName(selector), expected, selector);
         assert.equal((await accessibilityTree()).find((n) => n.role === 'RootWebArea')?.name, 'Knuffeloor - door ons');
+        // The question box is labelled by its prompt, a label with that name,
+        // as a screen reader on Linux shows the relation.
+        const tree = await accessibilityTree();
+        const boxId = await nodeIdOf('#Form1-Text1');
+        const labels = tree.find((n) => n.id === boxId)?.labelledBy.map((id) => tree.find((n) => n.id === id));
+        assert.deepEqual(labels?.map((n) => n && `${n.role}: ${n.name}`), ['LabelText: Type een vraag:']);
         assert.equal(await page.getAttribute('html', 'lang'), 'nl');
     });
 
@@ -90,6 +98,12 @@ describe('the accessibility tree', () => {
         };
         for (const [selector, expected] of Object.entries(cases))
             assert.equal(await roleAndName(selector), expected, selector);
+        // Read in the page's order, each row is its label, its number and its legend.
+        const read = await page.locator('#Form2 .client').evaluate((client) => [...client.children]
+            .map((element) => element.textContent).join(' '));
+        assert.match(read, new RegExp(['Vrolijkheid: 50 Hoe hoger het getal, hoe vrolijker.',
+            'Honger: 50 Hoe lager het getal, hoe meer honger.', 'Schoon: 100 Hoe hoger het getal, hoe schoner.']
+            .map((row) => row.replaceAll('.', '\\.')).join('.*')));
         await page.keyboard.press('Enter');
     });
 
