@@ -43,6 +43,9 @@ function button(/** @type {number} */ control) {
 /** The speech's runs, the underlined ones being access-key marks. */
 let runs = /** @type {Node[]} */ ([]);
 
+/** Whether the next announcement ends in a no-break space (see endSpeech). */
+let marked = false;
+
 /** The letter of Alt with a key that the page itself has acted on, until the key
  * is let go; empty for none. */
 let chordActedOn = '';
@@ -85,9 +88,12 @@ const view = {
     endSpeech: () => {
         speech.replaceChildren(...runs);
         // A new node in the polite live region: each line is announced, also
-        // one equal to the line before.
+        // one equal to the line before. A screen reader drops an announcement
+        // equal to the one before it, so every other one ends in a no-break
+        // space, which it does not speak.
         const line = document.createElement('p');
-        line.textContent = speech.textContent;
+        line.textContent = speech.textContent + (marked ? '\u00a0' : '');
+        marked = !marked;
         announcer.replaceChildren(line);
     },
     setControlEnabled: (/** @type {number} */ control, /** @type {number} */ enabled) => {

@@ -126,8 +126,14 @@ describe('the accessibility tree', () => {
         await page.keyboard.press('Alt+E');
         const said = await page.evaluate(() => /** @type {string[]} */ (/** @type {any} */ (window).said));
         assert.equal(said.length, 3, JSON.stringify(said));
-        assert.deepEqual(said.slice(0, 2), [lines.vraagGeenVraag[0], lines.vraagGeenVraag[0]]);
-        assert.equal(said[2], await page.locator('#Form1-tekst').innerText());
+        // A screen reader drops an announcement equal to the one before; a
+        // no-break space at the end, which it does not speak, tells them apart.
+        assert.deepEqual(said.map((line) => line.replace(/\u00a0$/, '')),
+            [lines.vraagGeenVraag[0], lines.vraagGeenVraag[0], await page.locator('#Form1-tekst').innerText()]);
+        for (let i = 1; i < said.length; ++i)
+            assert.notEqual(said[i], said[i - 1], `announcement ${i + 1} is told from the one before`);
+        // The speech label shows the line alone.
+        assert.equal(await page.locator('#Form1-tekst').textContent(), said[2].replace(/\u00a0$/, ''));
     });
 });
 
