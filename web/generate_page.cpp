@@ -308,7 +308,12 @@ std::string page()
            "<link rel=\"apple-touch-icon\" href=\"icons/knuffeloor-192.png\">\n"
            "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
            "<link rel=\"stylesheet\" href=\"knuffeloor.css\">\n"
+           // The module's script, what it imports and the module itself,
+           // fetched side by side while the page is read, not one after the
+           // other as each asks for the next.
            "<script type=\"module\" src=\"knuffeloor.js\"></script>\n"
+           "<link rel=\"modulepreload\" href=\"wasi.js\">\n"
+           "<link rel=\"preload\" href=\"knuffeloor.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n"
            "</head>\n"
            "<body>\n"
            "<main id=\"Form1\" class=\"window\">\n"

@@ -230,6 +230,8 @@ async function start() {
     document.documentElement.dataset.ready = '';
 }
 
+// The service worker once the page has loaded, so that its fetching of the
+// whole site does not hold back the module's.
 if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js');
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 start();

@@ -99,6 +99,31 @@ describe('the page before its module', () => {
             await page.waitForSelector('html[data-ready]');
         });
     });
+
+    it('fetches its script, what that imports and its module side by side, each once', async () => {
+        await withBrowser(async (server, browser) => {
+            // The script is held back until the other two have been asked for,
+            // which only the page's head can do; asked for by the script, they never would be.
+            const asked = /** @type {string[]} */ ([]);
+            /** @type {() => void} */
+            let release = () => {};
+            const held = new Promise((resolveHeld) => {
+                release = () => resolveHeld(undefined);
+            });
+            browser.context.on('request', (request) => {
+                asked.push(new URL(request.url()).pathname);
+                if (asked.includes('/wasi.js') && asked.includes('/knuffeloor.wasm'))
+                    release();
+            });
+            await browser.context.route('**/knuffeloor.js', async (route) => {
+                await held;
+                await route.continue();
+            });
+            await openPage(browser.context, server.origin);
+            assert.deepEqual(asked.filter((path) => /^\/(knuffeloor|wasi)\.(js|wasm)$/.test(path)).sort(),
+                ['/knuffeloor.js', '/knuffeloor.wasm', '/wasi.js']);
+        });
+    });
 });
 
 describe('installed and offline', () => {
