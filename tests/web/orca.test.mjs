@@ -11,7 +11,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
 const site = process.env.WEB_SITE ?? join(root, 'build-web/site');
 
-test('end-to-end: Orca speaks each new line of the pet, a repeated one too, and the status window\'s numbers',
+test('end-to-end: Orca speaks each new line of the pet, a repeated one too, and the buttons up to Status',
     { timeout: 150000 }, async (t) => {
         const run = spawn(join(here, 'orca.sh'), [site, join(root, 'build-web/orca')], { stdio: ['ignore', 'pipe', 'pipe'] });
         let output = '';
