@@ -5,8 +5,9 @@
 # make fuzz: fuzz the pet's rules with clang's libFuzzer for FUZZ_SECONDS (default 600).
 # make bench: measure start-up, memory and idle cost against a bare Qt window in a
 #   release build (build-bench) under Xvfb, and the Win32 program under Wine against
-#   a bare Win32 window (build-bench-windows); writes docs/performance.md (bench/run,
-#   bench/win32/run).
+#   a bare Win32 window (build-bench-windows), and the web page in Chromium against
+#   the same page without WebAssembly, with Lighthouse (build-web); writes
+#   docs/performance.md (bench/run, bench/win32/run, bench/web/run).
 # make bench-smoke: the same in a few seconds on the test builds (build-windows too),
 #   to see that it runs; its report goes to $(BUILD)/bench-smoke.md.
 # make test-repeat: the quick tests (all but the end-to-end and long ones), each
@@ -17,12 +18,17 @@
 #   build-windows, with what Windows users download: knuffeloor.exe, the portable
 #   zip and the installer (scripts/build-windows, packaging/windows).
 # make test-windows: the same, and run its tests under Wine (scripts/test-windows).
+# make web: build the web front end in build-web: the site (build-web/site/) and
+#   knuffeloor-<version>-web.zip (scripts/build-web).
+# make serve-web: serve build-web/site on http://127.0.0.1:$(WEB_PORT)/ with its headers.
+# make test-web: build it and test it in Debian's Chromium, headless (scripts/test-web).
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 REPEAT ?= 20
 STRESS_RUNS ?= 300
+WEB_PORT ?= 8000
 # Builds of one commit are alike to the bit: every time stamp that a build writes
 # (embedded resources, the package's archives) is the last commit's time, unless
 # SOURCE_DATE_EPOCH says otherwise.
@@ -31,7 +37,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps configure build run test test-repeat stress-wayland-exit windows test-windows package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test test-repeat stress-wayland-exit windows test-windows web serve-web test-web package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -64,6 +70,15 @@ windows:
 test-windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/test-windows
 
+web:
+	@JOBS=$(JOBS) scripts/build-web
+
+serve-web: web
+	web/serve.py --port $(WEB_PORT) build-web/site
+
+test-web:
+	@JOBS=$(JOBS) scripts/test-web
+
 # The package needs only the program; the rest of the build is not waited for.
 package: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target knuffeloor
@@ -94,7 +109,7 @@ bench-smoke:
 	    BENCH_REPORT=$(BUILD)/bench-smoke.md BENCH_RUNS=2 BENCH_IDLE_SECONDS=2 \
 	    BENCH_OPENINGS=20 BENCH_OPERATIONS=600 \
 	    BENCH_WINDOWS_BUILD=build-windows BENCH_WINDOWS_BUILD_TYPE=$(BUILD_TYPE) \
-	    BENCH_WINDOWS_TESTS=ON bench/run
+	    BENCH_WINDOWS_TESTS=ON BENCH_LIGHTHOUSE_RUNS=1 bench/run
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-bench-windows build-web

@@ -9,12 +9,27 @@
 #include <ctime>
 #include <limits>
 #include <set>
-#include <thread>
 #include <vector>
+#ifdef __wasi__
+#include <time.h>
+#else
+#include <thread>
+#endif
 
 using namespace knuffeloor;
 
 namespace {
+
+// WebAssembly without threads has no std::this_thread; WASI sleeps on its clock.
+void pause(std::chrono::milliseconds time)
+{
+#ifdef __wasi__
+    const timespec wait{0, static_cast<long>(std::chrono::nanoseconds(time).count())};
+    nanosleep(&wait, nullptr);
+#else
+    std::this_thread::sleep_for(time);
+#endif
+}
 
 // Puts the real clock back after each test.
 class ReplyChoice : public testing::Test {
@@ -173,7 +188,7 @@ TEST_F(ReplyChoice, TheRealClockReadsLocalSecondsSinceMidnight)
             lastAfter = after;
         }
         // Not a divisor of a second, so the readings walk through it.
-        std::this_thread::sleep_for(milliseconds(37));
+        pause(milliseconds(37));
     }
     ASSERT_EQ(precise, 3) << "no three readings clear of a whole second";
     // It runs with the time: the later reading is later, unless the time of

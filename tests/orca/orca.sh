@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # The real program heard through Orca, the screen reader, as a player who
-# uses only the keyboard hears it. Everything runs privately: an X server
-# (Xvfb, no window manager), a D-Bus session with the accessibility bus of
-# at-spi2-core, Orca and the speech-dispatcher it starts, with their own
-# configuration and runtime folders. Orca writes what it would have spoken to
-# its debug file as "SPEECH OUTPUT: '...'" lines; each step below presses keys
-# and checks the words that follow, in order.
+# uses only the keyboard hears it, on an X server and a D-Bus session of its
+# own (session.sh): each step below presses keys and checks the words that
+# Orca says after them, in order.
 #
 # The program starts as a user starts it, with no accessibility variable: Qt
 # switches its accessibility on because a screen reader runs. Its timer keeps
@@ -16,84 +13,18 @@
 # Exits 77 (skipped) when another Orca runs for this user: Orca allows one.
 set -euo pipefail
 
-# Where the system allows it (as root), the test runs alone in a PID
-# namespace: Orca, which runs once per user, sees no other Orca there, so runs
-# of the test in other worktrees go on at the same time; and however the test
-# ends, the kernel ends every process in the namespace with it.
-if [[ -z ${KNUFFELOOR_ORCA_ALONE:-} ]] &&
-    unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
-    KNUFFELOOR_ORCA_ALONE=1 exec unshare --pid --fork --mount-proc --kill-child "$0" "$@"
-fi
+here=$(dirname "$(realpath "$0")")
+source "$here/session.sh"
+orca_alone "$@"
 
-# The script runs itself again inside the private D-Bus session, with
-# --in-session first, to play the steps (see the end of the file).
 inside=false
-if [[ ${1:-} == --in-session ]]; then
+if orca_inside "$@"; then
     inside=true
     shift
 fi
-
-fail() {
-    echo "orca: $*" >&2
-    exit 1
-}
-
-here=$(dirname "$(realpath "$0")")
 program=$(realpath "$1")
 work=$2
 log=$work/orca-debug.txt
-
-# The words Orca would have spoken, one utterance a line; the echo of each
-# key pressed (logged as "SPEECH OUTPUT: 'tab ' {...}") is left out.
-spoken() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'{.*$/\1/p" "$log" 2>/dev/null
-}
-heard=0 # utterances already checked
-step=
-
-# said N: waits until N more utterances have come (at most 15 s), then a
-# moment for any that should not come, and leaves them in the array `got`.
-said() {
-    local n=$1 all
-    for _ in $(seq 150); do
-        (($(spoken | wc -l) >= heard + n)) && break
-        sleep 0.1
-    done
-    sleep 0.3
-    mapfile -t all < <(spoken)
-    got=("${all[@]:heard}")
-    heard=${#all[@]}
-    local line
-    for line in "${got[@]}"; do
-        echo "orca: $step: '$line'"
-    done
-    ((${#got[@]} == n)) || fail "$step: Orca said ${#got[@]} things, not $n"
-}
-
-# is TEXT ONE-OF...: TEXT is exactly one of the others.
-is() {
-    local text=$1 one
-    shift
-    for one in "$@"; do
-        [[ $text == "$one" ]] && return 0
-    done
-    return 1
-}
-
-expect() { # expect INDEX ONE-OF...: the INDEXth of `got` is one of these
-    local i=$1
-    shift
-    is "${got[$i]}" "$@" || fail "$step: Orca said '${got[$i]}', expected: $(printf "'%s' " "$@")"
-}
-
-key() {
-    xdotool key --clearmodifiers "$@"
-}
-
-milliseconds() {
-    local now=${EPOCHREALTIME/./}
-    echo $((now / 1000))
-}
 
 eten=("MMMMMMMM, das lekker!" "Smak, smak, smak...... BUUUUUUUUUUURRP!!!" "Dat smaakt naar meer!")
 straf=("AU!!!! Vind je dat normaal man!!!" '#^%&Ü]*%^$##$@^$#@#!@$#%$%#^%$*(&()'
@@ -112,17 +43,7 @@ answers=("Denk je nou echt dat ik, als knuffeloor, mij met dit soort dingen bezi
 warning="Hé, waar blijf je nou!!! Ik wil met je spelen."
 
 session() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/at-spi.log" &
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-
-    orca --debug-file="$log" -u "$work/prefs" >"$work/orca.log" 2>&1 &
-    step=orca
-    said 1
-    expect 0 "Screen reader on."
+    orca_start
 
     "$program" >"$work/program.log" 2>&1 &
     local window
@@ -251,107 +172,12 @@ if $inside; then
     exit
 fi
 
-rm -rf "$work"
-mkdir -p "$work"
-work=$(realpath "$work")
-log=$work/orca-debug.txt
-
-for tool in Xvfb xdotool dbus-run-session orca /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
-done
-
-# Otherwise one run at a time for this user, and none beside the user's own Orca.
-if [[ -z ${KNUFFELOOR_ORCA_ALONE:-} ]]; then
-    exec 9>"${TMPDIR:-/tmp}/knuffeloor-orca-$(id -u).lock"
-    flock -w 60 9 || fail "another run of this test holds the lock"
-fi
-for p in /proc/[0-9]*; do
-    if [[ $(cat "$p/comm" 2>/dev/null) == orca && -O $p ]]; then
-        echo "orca: skipped: an Orca of this user is running, and Orca runs once per user"
-        exit 77
-    fi
-done
-
-# Every process this test starts inherits this variable; the cleanup finds
-# them by it, whoever started them (D-Bus activation, Orca, the bus launcher).
-export KNUFFELOOR_ORCA_RUN=$work
-# (Read with builtins only, so that the search starts no process of its own.)
-ours() {
-    local p env
-    for p in /proc/[0-9]*; do
-        case ${p#/proc/} in "$$" | "$BASHPID") continue ;; esac
-        mapfile -d '' env 2>/dev/null <"$p/environ" || continue
-        if is "KNUFFELOOR_ORCA_RUN=$work" "${env[@]}"; then
-            echo "${p#/proc/}"
-        fi
-    done
-}
-runtime=
-# (A process may end by itself between the search and the kill.)
-cleanup() {
-    local pids
-    pids=$(ours)
-    if [[ -n $pids ]]; then
-        kill $pids 2>/dev/null || true
-    fi
-    for _ in $(seq 50); do
-        pids=$(ours)
-        [[ -z $pids ]] && break
-        sleep 0.1
-    done
-    if [[ -n $pids ]]; then
-        kill -KILL $pids 2>/dev/null || true
-    fi
-    if [[ -n $runtime ]]; then
-        rm -rf "$runtime"
-    fi
-}
-trap cleanup EXIT
-
-# Private folders. The runtime folder holds sockets, whose paths must stay short.
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/knuffeloor-orca.XXXXXX")
-export XDG_RUNTIME_DIR=$runtime
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$work/prefs"
-# speech-dispatcher stalls Orca when it cannot open a sound device; let it
-# speak into ALSA's null device instead.
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
-Include "/etc/speech-dispatcher/speechd.conf"
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-EOF
-# Orca's debug file is block-buffered; read line by line, it must be flushed
-# at every line.
-cat >"$work/prefs/orca-customizations.py" <<'EOF'
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-EOF
-
-# English role names ("push button"), whatever the machine's language.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset LANGUAGE QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
+orca_setup "$work"
+unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export QT_QPA_PLATFORM=xcb
 # As in the smoke test: relax one ASan check that trips in libxkbcommon-x11.
 if [[ -n ${ASAN_OPTIONS:-} ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
-
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" 9>&- &
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-dbus-run-session -- "$0" --in-session "$program" "$work" 9>&-
-cleanup
-left=$(ours)
-if [[ -n $left ]]; then
-    for p in $left; do
-        echo "orca: left running: $p $(cat "/proc/$p/comm" 2>/dev/null)" >&2
-    done
-    fail "processes of the test are still running after the cleanup"
-fi
-echo "orca: every step heard, and no process of the test is left"
+orca_session "$program" "$work"
+orca_finish

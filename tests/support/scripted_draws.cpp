@@ -1,5 +1,7 @@
 #include "scripted_draws.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -46,7 +48,14 @@ std::int16_t ScriptedDraws::draw(std::int16_t n)
         r = m_fallback(n);
     } else {
         m_drawn.push_back({n, r});
+#if defined(__cpp_exceptions)
         throw std::logic_error("a draw that the test did not expect");
+#else
+        // Built without exceptions (WebAssembly): the test program ends here,
+        // which fails the test as the exception would.
+        std::fputs("a draw that the test did not expect\n", stderr);
+        std::abort();
+#endif
     }
     m_drawn.push_back({n, r});
     return r;
