@@ -51,12 +51,12 @@ spoken() {
 heard=0 # utterances already checked
 step=
 
-# said N: waits until N more utterances have come (at most 15 s), then a
-# moment for any that should not come, and leaves them in the array `got`.
+# said N [SECONDS]: waits until N more utterances have come (at most SECONDS,
+# 15 by default), then a moment for any that should not come, and leaves them
+# in the array `got`.
 said() {
-    local n=$1 all
-    for _ in $(seq 150); do
-        (($(spoken | wc -l) >= heard + n)) && break
+    local n=$1 all deadline=$((SECONDS + ${2:-15}))
+    until (($(spoken | wc -l) >= heard + n)) || ((SECONDS >= deadline)); do
         sleep 0.1
     done
     sleep 0.3
@@ -113,28 +113,32 @@ warning="Hé, waar blijf je nou!!! Ik wil met je spelen."
 
 session() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/at-spi.log" &
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    # A busy machine (tests side by side on two cores) takes seconds here.
+    local deadline=$((SECONDS + 60))
+    until dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+        ((SECONDS < deadline)) ||
+            fail "waited 60 s in vain for the accessibility bus (org.a11y.Bus): $(tail -n 5 "$work/at-spi.log")"
         sleep 0.1
     done
 
     orca --debug-file="$log" -u "$work/prefs" >"$work/orca.log" 2>&1 &
+    # Orca starting on a busy machine: Python, its modules, the speech server.
     step=orca
-    said 1
+    said 1 60
     expect 0 "Screen reader on."
 
     "$program" >"$work/program.log" 2>&1 &
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
-        fail "no window titled 'Knuffeloor - ...' appeared"
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
+        fail "no window titled 'Knuffeloor - ...' appeared in 60 s"
     local loaded
     loaded=$(milliseconds)
     # There is no window manager to give the new window the focus.
     xdotool windowfocus "$window"
 
     step=start
-    said 2
+    said 2 30
     [[ ${got[0]} == "Knuffeloor - "*" frame." ]] || fail "start: not the main window: '${got[0]}'"
     expect 1 "Type een vraag: text."
 
@@ -256,7 +260,7 @@ mkdir -p "$work"
 work=$(realpath "$work")
 log=$work/orca-debug.txt
 
-for tool in Xvfb xdotool dbus-run-session orca /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xauth xdpyinfo xdotool dbus-run-session orca /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done
 
@@ -337,13 +341,9 @@ if [[ -n ${ASAN_OPTIONS:-} ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" 9>&- &
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# (The server holds none of this script's descriptors, the lock neither.)
+source "$here/../../scripts/x-server"
+x_server_start "$work/x" -screen 0 640x480x24 || fail "no X server"
 
 dbus-run-session -- "$0" --in-session "$program" "$work" 9>&-
 cleanup
