@@ -14,6 +14,9 @@
 #   run again and again, up to REPEAT times (default 20) until one fails.
 # make stress-wayland-exit: the real program closed STRESS_RUNS times (default 300)
 #   on a headless weston under load; each run must end within 2 s with status 0.
+# make stress-x: the tests that start X servers, four at once, STRESS_X_ROUNDS times
+#   (default 5; the Wine ones too when build-windows is built), and two streams of
+#   STRESS_X_SESSIONS short X sessions (default 100) against each other (tests/x/stress.sh).
 # make windows: cross-build the Win32 program for 64-bit Windows with MinGW-w64 in
 #   build-windows, with what Windows users download: knuffeloor.exe, the portable
 #   zip and the installer (scripts/build-windows, packaging/windows).
@@ -29,6 +32,8 @@ FUZZ_SECONDS ?= 600
 REPEAT ?= 20
 STRESS_RUNS ?= 300
 WEB_PORT ?= 8000
+STRESS_X_ROUNDS ?= 5
+STRESS_X_SESSIONS ?= 100
 # Builds of one commit are alike to the bit: every time stamp that a build writes
 # (embedded resources, the package's archives) is the last commit's time, unless
 # SOURCE_DATE_EPOCH says otherwise.
@@ -37,7 +42,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps configure build run test test-repeat stress-wayland-exit windows test-windows web serve-web test-web package sanitize fuzz bench bench-smoke clean
+.PHONY: all deps configure build run test test-repeat stress-wayland-exit stress-x windows test-windows web serve-web test-web package sanitize fuzz bench bench-smoke clean
 
 all: build
 
@@ -63,6 +68,10 @@ test-repeat: build
 
 stress-wayland-exit: build
 	tests/wayland/exit_stress.sh $(BUILD)/qt/app/knuffeloor $(BUILD)/exit-stress $(STRESS_RUNS)
+
+# Not run by CI: after a change to how tests start X servers or wait on them.
+stress-x: build
+	tests/x/stress.sh $(BUILD) $(STRESS_X_ROUNDS) $(STRESS_X_SESSIONS)
 
 windows:
 	@JOBS=$(JOBS) BUILD_TYPE=$(BUILD_TYPE) scripts/build-windows windows_release

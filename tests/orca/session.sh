@@ -1,5 +1,5 @@
 # What the tests heard through Orca share (sourced by orca.sh, the Qt program,
-# and tests/web/orca.sh, the web page in Chromium): a private X server (Xvfb, no
+# and tests/web/orca.sh, the web page in Chromium): a private X server (scripts/x-server, no
 # window manager), a D-Bus session with the accessibility bus of at-spi2-core,
 # Orca and the speech-dispatcher it starts, with their own configuration and
 # runtime folders, and the reading of what Orca said. Orca writes what it would
@@ -9,7 +9,7 @@
 # A test script sources this file, calls `orca_alone "$@"` first, defines
 # `session` (its steps, played inside the D-Bus session), and then:
 #   orca_inside "$@" && { shift; <arguments>; session; exit; }  (the inner run)
-#   orca_setup WORK                   private folders, Xvfb, the cleanup
+#   orca_setup WORK                   private folders, the X server, the cleanup
 #   orca_session [WRAPPER...] -- ARGS  runs "$0" --in-session ARGS in the session
 #   orca_finish                       ends every process of the test, checks none is left
 # Exits 77 (skipped) when another Orca runs for this user: Orca allows one.
@@ -153,7 +153,7 @@ orca_setup() {
     log=$work/orca-debug.txt
 
     local tool
-    for tool in Xvfb xdotool dbus-run-session orca /usr/libexec/at-spi-bus-launcher; do
+    for tool in Xvfb xauth xdpyinfo xdotool dbus-run-session orca /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
     done
 
@@ -197,13 +197,9 @@ EOF
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
     unset LANGUAGE NO_AT_BRIDGE
 
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" 9>&- &
-    for _ in $(seq 100); do
-        [[ -s $work/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    # (The server holds none of this script's descriptors, the lock neither.)
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server"
+    x_server_start "$work/x" -screen 0 640x480x24 || fail "no X server"
 }
 
 # orca_session [WRAPPER... --] ARGUMENTS...: "$0" --in-session ARGUMENTS in a

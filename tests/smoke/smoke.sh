@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program on a real X server: an Xvfb of its own (no window manager),
+# The real program on a real X server: an Xvfb of its own (scripts/x-server, no window manager),
 # the main window found by its title, a click on "&Eten" with the real pointer,
 # and the speech balloon compared in screenshots before and after.
 # Usage: smoke.sh PROGRAM FOLDER LAYOUT   (the screenshots are left in FOLDER;
@@ -10,13 +10,13 @@ program=$1
 shots=$2
 layout=$3
 mkdir -p "$shots"
-rm -f "$shots"/*.png "$shots/display"
+rm -f "$shots"/*.png
+source "$(dirname "$(realpath "$0")")/../../scripts/x-server"
 
-xvfb_pid=
 app_pid=
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    x_server_stop
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -37,16 +37,7 @@ read -r _ _ form_width form_height < <(box Form1 Form1)
 read -r speech_left speech_top speech_width speech_height < <(box Form1 tekst)
 read -r eten_left eten_top eten_width eten_height < <(box Form1 Command2)
 
-# Xvfb chooses a free display number itself and writes it once it is ready.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$shots/display" 2>"$shots/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $shots/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$shots/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $shots/display ]] || fail "Xvfb reported no display"
-export DISPLAY=":$(head -n 1 "$shots/display")"
+x_server_start "$shots/x" -screen 0 640x480x24 || fail "no X server"
 export QT_QPA_PLATFORM=xcb
 
 # Under the sanitizer run: libxkbcommon-x11 (Qt's xcb plugin) hands strndup a
@@ -59,8 +50,8 @@ fi
 "$program" 2>"$shots/program.log" &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
-    fail "no window titled 'Knuffeloor - ...' appeared"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Knuffeloor - ' | head -n 1) ||
+    fail "no window titled 'Knuffeloor - ...' appeared in 60 s"
 echo "smoke: window $window on $DISPLAY: $(xdotool getwindowname "$window")"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -52,13 +52,14 @@ weston_pid=$!
 "${session[@]}" python3 "$here/close_proxy.py" "$runtime/proxy" "$runtime/weston" \
     >"$out/proxy.log" 2>&1 &
 proxy_pid=$!
-for _ in $(seq 100); do
-    [[ -S $runtime/weston && -S $runtime/proxy ]] && break
+# (Seconds on a busy machine.)
+deadline=$((SECONDS + 30))
+until [[ -S $runtime/weston && -S $runtime/proxy ]]; do
     kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(tail -n 5 "$out/weston.log")"
     kill -0 "$proxy_pid" 2>/dev/null || fail "the proxy did not start: $(tail -n 5 "$out/proxy.log")"
+    ((SECONDS < deadline)) || fail "waited 30 s in vain for the sockets of weston and the proxy"
     sleep 0.1
 done
-[[ -S $runtime/weston && -S $runtime/proxy ]] || fail "no sockets"
 
 for ((i = 0; i < load; i++)); do
     (while :; do :; done) &

@@ -65,6 +65,20 @@ end_within() {
     wait "$app_pid"
 }
 
+# wait_for WHAT PID LOG COMMAND...: runs COMMAND until it succeeds, at most
+# 30 s (a busy machine, other tests beside this one, takes seconds to start a
+# compositor); fails saying WHAT was waited for, or at once if PID ends
+# (with the end of LOG).
+wait_for() {
+    local what=$1 pid=$2 log=$3 deadline=$((SECONDS + 30))
+    shift 3
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || fail "waiting for $what, it ended: $(grep -v '^\[' "$log" | tail -n 5)"
+        ((SECONDS < deadline)) || fail "waited 30 s in vain for $what"
+        sleep 0.1
+    done
+}
+
 # No panel, so that nothing in the screenshots changes with the time of day.
 cat >"$out/weston.ini" <<'INI'
 [core]
@@ -84,12 +98,7 @@ session=(env -u DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME
 
 "${session[@]}" weston "${weston_args[@]}" >"$out/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-    [[ -S $runtime/$socket ]] && break
-    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(tail -n 5 "$out/weston.log")"
-    sleep 0.1
-done
-[[ -S $runtime/$socket ]] || fail "weston made no socket"
+wait_for "weston's socket" "$weston_pid" "$out/weston.log" test -S "$runtime/$socket"
 
 # 1. The real program, through a socket that passes everything on and can
 # send it the compositor's close request. The protocol log shows the window it
@@ -97,12 +106,7 @@ done
 "${session[@]}" python3 "$here/close_proxy.py" "$runtime/proxy" "$runtime/$socket" \
     >"$out/proxy.log" 2>&1 &
 proxy_pid=$!
-for _ in $(seq 100); do
-    [[ -S $runtime/proxy ]] && break
-    kill -0 "$proxy_pid" 2>/dev/null || fail "the proxy did not start: $(tail -n 5 "$out/proxy.log")"
-    sleep 0.1
-done
-[[ -S $runtime/proxy ]] || fail "the proxy made no socket"
+wait_for "the proxy's socket" "$proxy_pid" "$out/proxy.log" test -S "$runtime/proxy"
 WAYLAND_DEBUG=client "${session[@]}" WAYLAND_DISPLAY=proxy "$program" >"$out/program.out" \
     2>"$out/program.log" &
 app_pid=$!
@@ -111,13 +115,7 @@ shown() {
     grep -q "xdg_toplevel@[0-9]*\.set_title(\"$title\")" "$out/program.log" &&
         grep -q 'xdg_surface@[0-9]*\.configure(' "$out/program.log"
 }
-for _ in $(seq 100); do
-    shown && break
-    kill -0 "$app_pid" 2>/dev/null ||
-        fail "the program ended: $(grep -v '^\[' "$out/program.log" | tail -n 5)"
-    sleep 0.1
-done
-shown || fail "the program made no window titled '$title' that weston configured"
+wait_for "a window titled '$title' that weston configured" "$app_pid" "$out/program.log" shown
 sleep 3
 kill -0 "$app_pid" 2>/dev/null || fail "the program did not stay up"
 echo "wayland: the program runs natively on weston: $(grep -c . "$out/program.log") protocol lines"

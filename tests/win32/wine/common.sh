@@ -54,10 +54,15 @@ check_problems() {
 }
 
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds; fails
-# the test with WHAT when it has not within SECONDS.
+# the test with WHAT when it has not within SECONDS, or within 30 s when
+# SECONDS is less: the tests run side by side on a busy machine, where one
+# check (a Wine helper started anew) alone can take seconds. A correct
+# program passes the wait as soon as it holds, so only a failure waits longer.
+readonly shortest_wait=30
 wait_until() {
     local seconds=$1 what=$2
     shift 2
+    ((seconds >= shortest_wait)) || seconds=$shortest_wait
     local deadline=$((SECONDS + seconds))
     until "$@"; do
         ((SECONDS < deadline)) || fail "waited $seconds s in vain for: $what"
@@ -154,13 +159,13 @@ start_program() {
 # The X window that shows a Wine window: its client area, mapped.
 x_window() {
     local xid=
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + shortest_wait))
     while ((SECONDS < deadline)); do
         xid=$(xdotool search --onlyvisible --name "^$(sed 's/[.[\*^$]/\\&/g' <<<"$1")\$" 2>/dev/null | head -n 1) || true
         [[ -n $xid ]] && { echo "$xid"; return 0; }
         sleep 0.1
     done
-    fail "no X window shows '$1'"
+    fail "waited $shortest_wait s in vain for an X window showing '$1'"
 }
 x_focus_is() {
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
@@ -214,9 +219,9 @@ pixels_rect() {
 # The program ends when its main window closes, with exit status 0.
 close_and_expect_exit() {
     key alt+F4
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + shortest_wait))
     while kill -0 "$program_pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "the program still runs 20 s after Alt+F4"
+        ((SECONDS < deadline)) || fail "the program still runs $shortest_wait s after Alt+F4"
         sleep 0.1
     done
     local status=0

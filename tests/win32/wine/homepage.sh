@@ -21,12 +21,14 @@ opened_times() {
 }
 
 start_program
+# Each request starts the stand-in, a Wine program of its own, through the
+# shell: many seconds on a busy machine.
 # Alt+H first: a started program may become Wine's foreground process, and
 # keys go there, where clicks still reach the window under the pointer.
 key alt+h
-wait_until 20 "address handed to the stand-in browser after Alt+H" opened_times 1
+wait_until 60 "address handed to the stand-in browser after Alt+H" opened_times 1
 click_form1 "$id_homepage"
-wait_until 20 "address handed to the stand-in browser after a click" opened_times 2
+wait_until 60 "address handed to the stand-in browser after a click" opened_times 2
 mapfile -t addresses < <(tr -d '\r' <"$opened")
 for address in "${addresses[@]}"; do
     [[ $address == "$KNUFFELOOR_HOMEPAGE" ]] || fail "the browser was handed '$address', not '$KNUFFELOOR_HOMEPAGE'"
