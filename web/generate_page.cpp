@@ -297,7 +297,9 @@ std::string page()
         << contentSecurityPolicy
         << "\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<meta name=\"description\" content=\"Voed je eigen beestje op met dit programma.\">\n"
+           "<meta name=\"description\" content=\""
+        << escaped(KNUFFELOOR_DESCRIPTION)
+        << "\">\n"
            "<meta name=\"theme-color\" content=\""
         << hex(form1.background)
         << "\">\n"
@@ -362,7 +364,9 @@ std::string manifest()
         << form1.title
         << "\",\n"
            "  \"short_name\": \"Knuffeloor\",\n"
-           "  \"description\": \"Voed je eigen beestje op met dit programma.\",\n"
+           "  \"description\": \""
+        << KNUFFELOOR_DESCRIPTION
+        << "\",\n"
            "  \"lang\": \"nl\",\n"
            "  \"start_url\": \"./\",\n"
            "  \"scope\": \"./\",\n"
