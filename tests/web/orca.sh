@@ -149,6 +149,13 @@ done
 
 as_user=()
 if (($(id -u) == 0)); then
+    # The session runs this script and writes its work folder as that user:
+    # a checkout in a folder only root may enter (mktemp -d) cannot be heard.
+    if ! setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
+        test -r "$0" -a -x "$(dirname "$work")"; then
+        echo "orca: skipped: $user cannot reach $0 or $work"
+        exit 77
+    fi
     mkdir -p "$work/home"
     chown -R "$user:" "$work" "$XDG_RUNTIME_DIR"
     as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups

@@ -1,6 +1,7 @@
 // End to end: Orca, the screen reader, hears the page in Chromium on an X
 // server and a D-Bus session of its own (tests/web/orca.sh, about 30 s). It
-// skips when another Orca of this user runs, since Orca runs once per user.
+// skips when another Orca of this user runs, since Orca runs once per user, and
+// when the user it runs as cannot reach the checkout.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { dirname, join, resolve } from 'node:path';
@@ -19,7 +20,7 @@ test('end-to-end: Orca speaks each new line of the pet, a repeated one too, and 
         run.stderr.on('data', (chunk) => { output += chunk; });
         const status = await new Promise((done) => run.on('exit', (code) => done(code)));
         if (status === 77) {
-            t.skip('another Orca of this user is running');
+            t.skip(/^orca: skipped: (.*)$/m.exec(output)?.[1] ?? 'skipped');
             return;
         }
         const heard = output.split('\n').filter((line) => line.startsWith('orca: ')).join('\n');
