@@ -111,10 +111,19 @@ const view = {
     describeStatus: (/** @type {number} */ pointer, /** @type {number} */ length) => {
         /** @type {HTMLElement} */ (document.getElementById('Form2-description')).textContent = text(pointer, length);
     },
+    // Modal by making the main window inert, rather than by showModal(). Both
+    // take the main window out of the accessibility tree, and with it the
+    // button that opened the dialog, where a screen reader (Orca) had its
+    // place. After showModal() it finds no place outside the dialog and says
+    // nothing of it; with the page's live region still standing, it goes from
+    // there to the dialog as from one window to another: title, rows, OK.
     showStatus: () => {
-        form2.showModal();
+        form1.inert = true;
+        form2.show();
     },
     closeStatus: () => {
+        // The main window first, so that the focus can go back to where it was.
+        form1.inert = false;
         form2.close();
     },
     openHomePage: (/** @type {number} */ pointer, /** @type {number} */ length) => {

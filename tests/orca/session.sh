@@ -11,6 +11,7 @@
 #   orca_inside "$@" && { shift; <arguments>; session; exit; }  (the inner run)
 #   orca_setup WORK                   private folders, the X server, the cleanup
 #   orca_session [WRAPPER...] -- ARGS  runs "$0" --in-session ARGS in the session
+#                                     (or $orca_script, where the script was copied)
 #   orca_finish                       ends every process of the test, checks none is left
 # Exits 77 (skipped) when another Orca runs for this user: Orca allows one.
 
@@ -202,8 +203,9 @@ EOF
     x_server_start "$work/x" -screen 0 640x480x24 || fail "no X server"
 }
 
-# orca_session [WRAPPER... --] ARGUMENTS...: "$0" --in-session ARGUMENTS in a
-# D-Bus session of its own, started through the wrapper (another user, say).
+# orca_session [WRAPPER... --] ARGUMENTS...: "$0" (or $orca_script) --in-session
+# ARGUMENTS in a D-Bus session of its own, started through the wrapper (another
+# user, say).
 orca_session() {
     local wrapper=()
     if is -- "$@"; then
@@ -213,7 +215,7 @@ orca_session() {
         done
         shift
     fi
-    "${wrapper[@]}" dbus-run-session -- "$0" --in-session "$@" 9>&-
+    "${wrapper[@]}" dbus-run-session -- "${orca_script:-$0}" --in-session "$@" 9>&-
 }
 
 orca_finish() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The web page heard through Orca in Chromium, as a player who uses only the
 # keyboard hears it: each new line of the pet, announced by the page's polite
-# live region, a line equal to the one before included, and the buttons up to
-# Status as the Tab key reaches them. The site is served by
-# web/serve.py with its real headers; Chromium shows it as an app window on a
+# live region, a line equal to the one before included, the buttons up to
+# Status as the Tab key reaches them, and the status window as it opens. The
+# site is served by web/serve.py with its real headers; Chromium shows it as an app window on a
 # private X server and session (tests/orca/session.sh), with its renderer's
 # accessibility on, as a screen reader's user has it. Orca and Chromium run as
 # an unprivileged user (nobody), since Orca does not follow Chromium run as root.
@@ -124,10 +124,21 @@ session() {
         expect 0 "$button push button."
     done
 
-    # Orca does not yet speak the web status window as it opens: showModal()
-    # takes the Status button out of the accessibility tree, Orca's place
-    # stays on the removed node, and it moves to OK without a word. The
-    # window's numbers as heard are checked in tests/orca/orca.sh.
+    # The status window as it opens: its title and role, each number with its
+    # row and legend (the numbers themselves are the page tests' concern), and
+    # the focus on OK; Enter closes it, and the focus is back on Status.
+    step="status window"
+    key space
+    said 2
+    local n='[0-9-]+' window
+    window="^Status\.\.\. dialog Vrolijkheid: $n\. Hoe hoger het getal, hoe vrolijker\. Honger: $n\. Hoe lager het getal, hoe meer honger\. Schoon: $n\. Hoe hoger het getal, hoe schoner\.$"
+    [[ ${got[0]} =~ $window ]] ||
+        fail "$step: Orca said '${got[0]}', not the window with its three rows"
+    expect 1 "OK push button."
+    step="status window closed"
+    key Return
+    said 1
+    expect 0 "Status push button."
 }
 
 if $inside; then
@@ -135,7 +146,39 @@ if $inside; then
     exit
 fi
 
+# as_user COMMAND...: the command as that user.
+as_user() {
+    setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups "$@"
+}
+
+# The session runs this script and writes its work folder as that user. A
+# checkout in a folder that only root may enter (mktemp -d) is out of its
+# reach: there the session plays from a copy of this script and session.sh in
+# a folder of its own, and its work folder comes back to WORK when it ends.
+staged=
+if (($(id -u) == 0)) && ! as_user test -r "$0" -a -x "$(dirname "$work")"; then
+    staged=$(mktemp -d "${TMPDIR:-/tmp}/knuffeloor-web-orca.XXXXXX")
+    mkdir -p "$staged/tests/web" "$staged/tests/orca"
+    cp "$0" "$staged/tests/web/orca.sh"
+    cp "$here/../orca/session.sh" "$staged/tests/orca/session.sh"
+    chmod -R a+rX "$staged"
+    orca_script=$staged/tests/web/orca.sh
+    asked_work=$work
+    work=$staged/work
+    as_user test -r "$orca_script" -a -x "$staged" || fail "$user cannot reach $staged either"
+fi
+
 orca_setup "$work"
+if [[ -n $staged ]]; then
+    # (After the cleanup, when nothing writes there any more.)
+    bring_back() {
+        orca_cleanup
+        rm -rf "$asked_work"
+        mkdir -p "$(dirname "$asked_work")"
+        cp -a "$work" "$asked_work" && rm -rf "$staged"
+    }
+    trap bring_back EXIT
+fi
 # The site on a free port of this machine, with the headers a server sends.
 : >"$work/serve.log"
 "$here/../../web/serve.py" --port 0 "$site" >"$work/serve.log" 2>&1 9>&- &
@@ -147,19 +190,12 @@ for _ in $(seq 100); do
 done
 [[ -n $url ]] || fail "web/serve.py did not start: $(cat "$work/serve.log")"
 
-as_user=()
+wrapper=()
 if (($(id -u) == 0)); then
-    # The session runs this script and writes its work folder as that user:
-    # a checkout in a folder only root may enter (mktemp -d) cannot be heard.
-    if ! setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
-        test -r "$0" -a -x "$(dirname "$work")"; then
-        echo "orca: skipped: $user cannot reach $0 or $work"
-        exit 77
-    fi
     mkdir -p "$work/home"
     chown -R "$user:" "$work" "$XDG_RUNTIME_DIR"
-    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups
+    wrapper=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups
         env HOME="$work/home" USER="$user" LOGNAME="$user")
 fi
-orca_session "${as_user[@]}" -- "$url" "$work"
+orca_session "${wrapper[@]}" -- "$url" "$work"
 orca_finish

@@ -1,7 +1,6 @@
 // End to end: Orca, the screen reader, hears the page in Chromium on an X
 // server and a D-Bus session of its own (tests/web/orca.sh, about 30 s). It
-// skips when another Orca of this user runs, since Orca runs once per user, and
-// when the user it runs as cannot reach the checkout.
+// skips when another Orca of this user runs, since Orca runs once per user.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { dirname, join, resolve } from 'node:path';
@@ -12,7 +11,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
 const site = process.env.WEB_SITE ?? join(root, 'build-web/site');
 
-test('end-to-end: Orca speaks each new line of the pet, a repeated one too, and the buttons up to Status',
+test('end-to-end: Orca speaks each new line of the pet, a repeated one too, the buttons up to Status and the status window',
     { timeout: 150000 }, async (t) => {
         const run = spawn(join(here, 'orca.sh'), [site, join(root, 'build-web/orca')], { stdio: ['ignore', 'pipe', 'pipe'] });
         let output = '';

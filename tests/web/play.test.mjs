@@ -278,7 +278,9 @@ describe('the status window', () => {
 
     it('is modal: the focus stays in it, the main window takes no input, Esc does nothing', async () => {
         await clickOn(page, '#Form1-Command6');
-        for (const key of ['Tab', 'Shift+Tab', 'Tab', 'Escape', 'Escape', 'Alt+E', 'Alt+S', 'x']) {
+        // (Shift+Tab twice from OK: past the close box, which Tab skips, to the
+        // main window's last button, were it not held back.)
+        for (const key of ['Tab', 'Shift+Tab', 'Shift+Tab', 'Tab', 'Escape', 'Escape', 'Alt+E', 'Alt+S', 'x']) {
             await page.keyboard.press(key);
             assert.equal(await page.locator('#Form2[open]').count(), 1, `open after ${key}`);
             assert.ok(['Form2-Command1', ''].includes(await focused()), `focus after ${key}`);
