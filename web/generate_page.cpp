@@ -269,6 +269,25 @@ std::string decorationStyle(const WindowDescription &window, const Control &c)
            "@2x.png\"); } }\n";
 }
 
+// A decoration's picture is named only by the style sheet, so the browser
+// would ask for it once the sheet has come. The main window's balloon is its
+// largest picture: it is asked for with the sheet instead, under the same
+// conditions as the sheet's.
+std::string decorationPreloads(const WindowDescription &window)
+{
+    std::string out;
+    for (const Control &c : window.controls) {
+        if (c.kind != ControlKind::Picture || !c.decoration)
+            continue;
+        const std::string base = "art/" + std::string(c.picture);
+        out += "<link rel=\"preload\" href=\"" + base +
+               ".png\" as=\"image\" media=\"not all and (min-resolution: 1.5dppx)\">\n"
+               "<link rel=\"preload\" href=\"" + base +
+               "@2x.png\" as=\"image\" media=\"(min-resolution: 1.5dppx)\">\n";
+    }
+    return out;
+}
+
 std::string windowStyle(const WindowDescription &window)
 {
     const model::PixelSize size = model::pixels(window.client, model::standardDpi);
@@ -310,7 +329,8 @@ std::string page()
            "<link rel=\"apple-touch-icon\" href=\"icons/knuffeloor-192.png\">\n"
            "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
            "<link rel=\"stylesheet\" href=\"knuffeloor.css\">\n"
-           // The module's script, what it imports and the module itself,
+        << decorationPreloads(form1)
+        << // The module's script, what it imports and the module itself,
            // fetched side by side while the page is read, not one after the
            // other as each asks for the next.
            "<script type=\"module\" src=\"knuffeloor.js\"></script>\n"

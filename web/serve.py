@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built site on this machine with the headers it wants: the
 Content-Security-Policy of its page (with frame-ancestors, which only a header
-can say), and the right types for WebAssembly, the manifest and the font.
+can say), and the right types for WebAssembly, the manifest and the font. The
+page, its style, its scripts and its module go gzip-compressed to a browser
+that takes it, as a web server in use sends them.
 
     web/serve.py [--port N] [SITE]      (port 0: any free one; SITE: build-web/site)
 
@@ -9,7 +11,9 @@ Prints "serving http://127.0.0.1:PORT/" once it listens; the tests read it.
 """
 import argparse
 import functools
+import gzip
 import http.server
+import io
 import re
 import sys
 from pathlib import Path
@@ -35,9 +39,30 @@ def page_policy(site: Path) -> str:
     return match.group(1) + "; frame-ancestors 'none'"
 
 
+# What shrinks when compressed; the pictures and the font are compressed already.
+COMPRESSED = {".html", ".css", ".js", ".wasm", ".webmanifest", ".txt"}
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     policy = ""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def send_head(self):
+        path = Path(self.translate_path(self.path))
+        if self.path.split("?", 1)[0].endswith("/"):
+            path = path / "index.html"
+        takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not (takes_gzip and path.suffix in COMPRESSED and path.is_file()):
+            return super().send_head()
+        body = gzip.compress(path.read_bytes(), mtime=0)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(int(path.stat().st_mtime)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         self.send_header("Content-Security-Policy", self.policy)

@@ -53,6 +53,24 @@ describe('the server and the policy', () => {
         }
     });
 
+    it('sends the page, its style, scripts and module gzip-compressed where the browser takes it, the same bytes', async () => {
+        const server = await serve();
+        try {
+            for (const file of ['', 'knuffeloor.css', 'knuffeloor.js', 'knuffeloor.wasm']) {
+                const stored = readFileSync(join(site, file || 'index.html'));
+                for (const [encoding, sent] of [['gzip', 'gzip'], ['identity', null]]) {
+                    const response = await fetch(`${server.origin}/${file}`, { headers: { 'accept-encoding': encoding } });
+                    assert.equal(response.headers.get('content-encoding'), sent, `${file} asked as ${encoding}`);
+                    assert.deepEqual(Buffer.from(await response.arrayBuffer()), stored, `${file} asked as ${encoding}`);
+                }
+            }
+            const picture = await fetch(`${server.origin}/art/pet.png`, { headers: { 'accept-encoding': 'gzip' } });
+            assert.equal(picture.headers.get('content-encoding'), null);
+        } finally {
+            await server.stop();
+        }
+    });
+
     it('holds no inline script or style, and no eval, in anything it serves', () => {
         const page = readFileSync(join(site, 'index.html'), 'utf8');
         assert.doesNotMatch(page, /<script(?![^>]*\bsrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=/i);
