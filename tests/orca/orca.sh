@@ -105,11 +105,7 @@ EOF
 
     step="to Straf"
     local button
-    for button in Homepage Status Wassen Aaien Straf; do
-        key shift+Tab
-        said 1
-        expect 0 "$button push button."
-    done
+    buttons_heard shift+Tab Homepage Status Wassen Aaien Straf
 
     # Punished until it is 0, happiness cannot fall further by punishment;
     # the next tick takes it below 0 and brings the warning. The punishing
@@ -150,11 +146,7 @@ EOF
     local ticks=$((($(milliseconds) - loaded + 5000) / 20000))
 
     step="to Status"
-    for button in Aaien Wassen Status; do
-        key Tab
-        said 1
-        expect 0 "$button push button."
-    done
+    buttons_heard Tab Aaien Wassen Status
 
     # The tick that warned took happiness from 0 to -5; the one meal took
     # honger to 75 and schoon to 95, and each tick since the start took 5 off.

@@ -84,6 +84,18 @@ key() {
     xdotool key --clearmodifiers "$@"
 }
 
+# buttons_heard KEY BUTTON...: presses KEY once for each button, and hears the
+# focus come to it: "BUTTON push button."
+buttons_heard() {
+    local press=$1 button
+    shift
+    for button in "$@"; do
+        key "$press"
+        said 1
+        expect 0 "$button push button."
+    done
+}
+
 milliseconds() {
     local now=${EPOCHREALTIME/./}
     echo $((now / 1000))

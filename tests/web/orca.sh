@@ -117,12 +117,7 @@ session() {
     done
 
     step="to Status"
-    local button
-    for button in Straf Aaien Wassen Status; do
-        key Tab
-        said 1
-        expect 0 "$button push button."
-    done
+    buttons_heard Tab Straf Aaien Wassen Status
 
     # The status window as it opens: its title and role, each number with its
     # row and legend (the numbers themselves are the page tests' concern), and
